@@ -59,6 +59,8 @@ inline constexpr const char* kCertificadoErroManager =
     "Não foi possível localizar o certificado digital. Favor verifique o cadastro no Manager eDoc!";
 inline constexpr const char* kFSDADesabilitado =
     "O Modo \"FS-DA\" está desabilitado nos Parâmetros Comerciais.";
+inline constexpr const char* kSemParametrosComerciais =
+    "Parâmetros Comerciais não encontrados para a empresa ";
 inline constexpr const char* kMudarModo = "Deseja realmente mudar o Modo de Transmissão?";
 inline constexpr const char* kErroModo =
     "Problemas ao alterar Modo! Verifique a mensagem em vermelho no campo Progresso!";

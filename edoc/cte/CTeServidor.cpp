@@ -188,16 +188,13 @@ void TF_eDoc::enviarLoteCTe(db::TDataSet& query, TRetornoManager& retorno) {
         algum = true;
         exibirLog("CTe " + nCTe + " adicionado ao lote.", clBlack);
     }
-    // A lot without a single CT-e is not sent: its CT-e were each refused above.
-    if (!algum)
-        return;
-    exibirLog("Enviando Lote...aguardando retorno da SEFAZ", clBlack);
+    if (algum)
+        exibirLog("Enviando Lote...aguardando retorno da SEFAZ", clBlack);
     postarEnvioCTe(lote);
     const std::string resposta =
         ManagerAPI->Get("/ManagerAPIWeb/cte/consulta",
                         std::string("?Campos=") + TextosEdocServidor::kCamposLoteCTe +
                             "&Visao=TspdCTe&Filtro=lote=" + numeroParaURL(rtl::FloatToStr(numero)));
-    ManagerAPI->validaException(resposta);
     db::TQuery* selecao = dynamic_cast<db::TQuery*>(&query);
     if (selecao) {
         selecao->Close();

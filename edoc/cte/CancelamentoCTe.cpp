@@ -47,6 +47,9 @@ std::string NumerosForaDe(db::TDataSet& query, std::initializer_list<const char*
 } // namespace
 
 void TF_eDocBase::verificaSelecaoCancelamentoCTe(db::TDataSet& query) {
+    // The server manager's check starts clean of a reprint an earlier note cancellation asked for.
+    if (!Nativo)
+        respostaCancelamento.reimprime = 0;
     int linhas = 0;
     const std::string numeros = NumerosForaDe(query, {"A"}, linhas);
     int scan = 0;

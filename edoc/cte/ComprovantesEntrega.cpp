@@ -105,7 +105,7 @@ int TF_eDocBase::geraDocSemValidadeFiscal(double id_nota_fiscal) {
 }
 
 void TF_eDocBase::btnComprovanteClick(rtl::TObject*) {
-    // Errors of any kind end the operation; their reason goes to the log.
+    // Errors of any kind end the operation without a word.
     try {
         db::TDataSet& selecao = *selecionarNFe();
         if (selecao.IsEmpty()) {
@@ -163,9 +163,7 @@ void TF_eDocBase::btnComprovanteClick(rtl::TObject*) {
                        mtWarning, {mbOK});
     } catch (const rtl::EAbort&) {
         throw;
-    } catch (const std::exception& e) {
-        exibirLog("", clRed);
-        exibirLog(e.what(), clRed);
+    } catch (const std::exception&) {
     }
 }
 

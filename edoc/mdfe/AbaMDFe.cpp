@@ -163,10 +163,13 @@ bool AbaMDFe::verificaSelecaoEnvioMDFe(const std::string& operacao) {
 }
 
 void AbaMDFe::verificaNotasPendentesMDFe(db::TDataSet& query) {
-    // The manifest the selection stands on is the one checked.
-    auto nota = NewQuery({MDFeSQL::NotaPendenteMDFe});
+    // The manifest at the selection's current row; the server manager looks at its load list's notes only.
+    if (query.IsEmpty())
+        return;
+    auto nota = NewQuery({Nativo ? MDFeSQL::NotaPendenteMDFe : MDFeSQL::NotaPendenteRomaneioMDFe});
     nota->ParamByName("sequencial_romaneio").SetAsFloat(query.FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat());
-    nota->ParamByName("id_mdfe").SetAsFloat(query.FieldByName("ID_MDFE")->AsFloat());
+    if (Nativo)
+        nota->ParamByName("id_mdfe").SetAsFloat(query.FieldByName("ID_MDFE")->AsFloat());
     nota->Open();
     if (!nota->IsEmpty()) {
         MessageDlg(TM::kNotaPendente + query.FieldByName("NUMERO_MDFE")->AsString() + "\r" +

@@ -20,6 +20,8 @@ extern const char* const SituacaoSelecionadaMDFe;
 // A note of the manifest's load list or among its documents whose NF-e is neither authorised, in
 // contingency, cancelled nor a form-2 note in typing (:sequencial_romaneio, :id_mdfe).
 extern const char* const NotaPendenteMDFe;
+// The same for the notes of the load list alone, by note number (:sequencial_romaneio).
+extern const char* const NotaPendenteRomaneioMDFe;
 // Q_MDFeEmail: the "FA" addresses of the manifest's recipients and issuer with the company's mail settings
 // (:codigo_empresa, :id_mdfe).
 extern const char* const MDFeEmail;

@@ -19,7 +19,6 @@
 #include "frame/CommonHelpers.h"
 #include "frame/U_DURNA.h"
 #include "frame/U_DURNA_Arquivos.h"
-#include "platform/rtl/ScopeGuard.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Dialogs.h"
 
@@ -286,7 +285,7 @@ void AbaMDFeServidor::resolverMDFe(double id_mdfe, const std::string& chave, con
             const std::string texto = e.what();
             try {
                 setarSituacaoMDFeDigitacao(id_mdfe);
-                if (!Contains(texto, "HandleNotFoundException"))
+                if (!Contains(texto, "EspdManCTeHandleNotFoundException"))
                     descartarMDFe(chave);
             } catch (const std::exception& e2) {
                 exibirLog(e2.what(), clRed);
@@ -314,8 +313,6 @@ void AbaMDFeServidor::consultarStatusServicoMDFe() {
     if (!btnAtualizaStatus->Enabled())
         return;
     btnAtualizaStatus->Enabled = false;
-    // A failed read leaves the button to the person again: no timer would bring it back.
-    rtl::ScopeFail devolve([this] { btnAtualizaStatus->Enabled = true; });
     try {
         exibirLog("Consultando Status do Serviço...", clBlack);
         const std::string resposta = ManagerAPI->Get("/ManagerAPIWeb/mdfe/status");

@@ -128,6 +128,10 @@ bool TF_eDocBase::permiteContingenciaFSDA(double codigo_empresa) {
         " WHERE P.CODIGO_EMPRESA = :codigo_empresa");
     q.ParamByName("codigo_empresa").SetAsFloat(codigo_empresa);
     q.Open();
+    // The server manager reads a company it has no sales parameters for as an error, not as permission.
+    if (q.IsEmpty() && !Nativo)
+        throw db::EDatabaseError(TextosEdocJanela::kSemParametrosComerciais +
+                                 rtl::FloatToStr(codigo_empresa));
     return q.IsEmpty() || q.Fields()[0]->Value().AsInteger(1) == 1;
 }
 

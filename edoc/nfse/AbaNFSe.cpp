@@ -389,8 +389,11 @@ void AbaNFSe::enviarEmailNFSe(const std::string& /*chave_acesso*/, int32_t id_no
             campos.Add(linhaFormulario("Handle", handle));
             campos.Add(linhaFormulario("CNPJ", parametroNFSe("CNPJ")));
             campos.Add(linhaFormulario("NomeCidade", parametroNFSe("CIDADE")));
-            campos.Add(linhaFormulario("EmailCCo", ""));
-            campos.Add(linhaFormulario("EmailCC", ""));
+            // The in-process manager sends the empty copy lines; the server manager leaves them out.
+            if (Nativo) {
+                campos.Add(linhaFormulario("EmailCCo", ""));
+                campos.Add(linhaFormulario("EmailCC", ""));
+            }
             campos.Add(linhaFormulario("Assunto", TA::kAssunto + numero));
             campos.Add(linhaFormulario("Texto", TA::kTexto + numero));
             exibirLog(TA::kEnviandoEmail, clBlack);
@@ -403,7 +406,7 @@ void AbaNFSe::enviarEmailNFSe(const std::string& /*chave_acesso*/, int32_t id_no
     } catch (const rtl::EAbort&) {
         throw;
     } catch (const std::exception& e) {
-        habilitaBotoes(true, false);
+        habilitaBotoes(true, !Nativo);
         exibirLog(e.what(), clRed);
     }
 }

@@ -38,7 +38,13 @@ db::TQuery* NovaPipeline(rtl::TComponent* dono, const char* nome, const char* sq
 } // namespace
 
 void TF_eDocBase::btnImprimeNotaClick(rtl::TObject*) {
-    imprimirNotaFormulario(*selecionarNFe());
+    try {
+        imprimirNotaFormulario(*selecionarNFe());
+    } catch (const std::exception&) {
+        // The server manager ends a failed print quietly, the ticks already back.
+        if (Nativo)
+            throw;
+    }
 }
 
 bool TF_eDocBase::verificaSelecaoImpressao(db::TDataSet& query) {

@@ -260,7 +260,7 @@ bool TF_eDocBase::notaImportada() const {
 }
 
 db::TQuery* TF_eDocBase::queryAtiva() {
-    for (db::TQuery* q : {Q_NFe, Q_Romaneio, Q_OrdemCompra, Q_Cte, Q_Viagem, Q_NFSe})
+    for (db::TQuery* q : {Q_NFe, Q_Romaneio, Q_OrdemCompra, Q_Cte, Q_Viagem, Q_NFSe, Q_MDFe})
         if (q->Active() && !q->IsEmpty())
             return q;
     if (Q_NotasDestinadas->Active() && !Q_NotasDestinadas->IsEmpty() &&
@@ -920,7 +920,9 @@ void TF_eDocBase::VerificaVencimentoCertificado(const std::string& tipo) {
             lblInfoCertificado->Caption = TextosEdocJanela::kCertificadoNaoEncontrado;
             return;
         }
-        lblInfoDataCertificado->Caption = rtl::DateToStr(vencimento);
+        // The server's reply carries the time of day; the in-process component's date is shown alone.
+        lblInfoDataCertificado->Caption =
+            Nativo ? rtl::DateToStr(vencimento) : rtl::FormatDateTime("dd/mm/yyyy hh:nn:ss", vencimento);
         db::TQuery q(nullptr);
         q.SetDatabaseName("Data_Base");
         q.SQL().SetText(eDocBaseSQL::DiasCertificado);

@@ -280,7 +280,7 @@ public:
     virtual void alterarModoEmissaoNFe(const std::string& modo) = 0;
     // The text of a mode-change reply after its first delimiter, in black.
     void validarModo(const std::string& retorno) override;
-    static bool permiteContingenciaFSDA(double codigo_empresa);
+    bool permiteContingenciaFSDA(double codigo_empresa);
     // Marks an item unavailable (object value 1, " (Desabilitado)"); a selected one leaves the tag at -1.
     static void desabilitarItemCombo(vcl::TComboBox& combo, int indice, bool desabilitar);
     static bool itemDesabilitado(const vcl::TComboBox& combo, int indice);

@@ -51,7 +51,7 @@ void anexar(const rtl::Variant& notificacao, const std::string& nome, const std:
 
 // One group: the notes of one load list and carrier, at most ten.
 struct TGrupoTransportadora {
-    rtl::Variant romaneio, transportadora, autoTexto, nota;
+    rtl::Variant romaneio, transportadora, autoTexto;
     std::string placa, razaoTransportadora, notas;
     std::vector<std::string> chaves;
 };
@@ -64,7 +64,6 @@ TGrupoTransportadora lerGrupo(db::TDataSet& transportadoras) {
     g.romaneio = t->FieldByName("SEQUENCIAL_ROMANEIO")->Value();
     g.transportadora = t->FieldByName("SEQUENCIAL_TRANSPORTADORA")->Value();
     g.autoTexto = t->FieldByName("ID_AUTO_TEXTO")->Value();
-    g.nota = t->FieldByName("ID_NOTA_FISCAL")->Value();
     g.placa = t->FieldByName("PLACA_VEICULO")->AsString();
     g.razaoTransportadora = t->FieldByName("RAZAO_SOCIAL")->AsString();
     const auto mesmoGrupo = [&] {
@@ -89,10 +88,10 @@ std::string trocaTags(std::string s, const TGrupoTransportadora& g, const std::s
     return trocaTag(s, "<razao_social_transportadora>", g.razaoTransportadora);
 }
 
-// One queued e-mail of the group to the address of the current row of `dados`.
+// One queued e-mail of a group to the address of the current row of `dados`, keyed on `nota`.
 void inserirNotificacao(const rtl::Variant& id, db::TDataSet& texto, db::TDataSet& dados,
-                        const std::string& assunto, const std::string& mensagem,
-                        const TGrupoTransportadora& g, const rtl::Variant& empresa) {
+                        const std::string& assunto, const std::string& mensagem, const rtl::Variant& nota,
+                        const rtl::Variant& empresa) {
     auto n = NewQuery({FES::InserirNotificacao});
     n->ParamByName("ID_NOTIFICACAO").SetValue(id);
     n->ParamByName("ID_PROCESSO_NOTIFICACAO").SetValue(texto.FieldByName("ID_PROCESSO_NOTIFICACAO")->Value());
@@ -102,8 +101,7 @@ void inserirNotificacao(const rtl::Variant& id, db::TDataSet& texto, db::TDataSe
     n->ParamByName("ASSUNTO").SetValue(rtl::Variant(assunto));
     n->ParamByName("MENSAGEM").SetValue(rtl::Variant(mensagem));
     n->ParamByName("TABELA").SetValue(rtl::Variant(std::string("DURNA_NFE.NOTA_FISCAL")));
-    // The group's own note, whichever row the selection stands on.
-    n->ParamByName("CHAVE").SetValue(g.nota);
+    n->ParamByName("CHAVE").SetValue(nota);
     n->ParamByName("CODIGO_EMPRESA").SetValue(empresa);
     n->ExecSQL();
 }
@@ -113,9 +111,11 @@ void inserirNotificacao(const rtl::Variant& id, db::TDataSet& texto, db::TDataSe
 void TF_eDocBase::EnviarEmailTransportadora(db::TDataSet& query) {
     rtl::ScopeExit limpa([] { LimpaClausulaIn(15); });
     LimpaClausulaIn(15);
-    rtl::Variant empresa;
+    // The notifications name the last given note and its company.
+    rtl::Variant empresa, ultimaNota;
     for (query.First(); !query.Eof(); query.Next()) {
         empresa = query.FieldByName("CODIGO_EMPRESA")->Value();
+        ultimaNota = query.FieldByName("ID_NOTA_FISCAL")->Value();
         if (query.FieldByName("SITUACAO")->AsString() == "A")
             InsereClausulaIn(15, query.FieldByName("ID_NOTA_FISCAL")->Value());
     }
@@ -154,7 +154,7 @@ void TF_eDocBase::EnviarEmailTransportadora(db::TDataSet& query) {
                 // The notification and its attachments are one: a failure leaves neither.
                 db::TransactionGuard transacao(*db::Session->OpenDatabase("Data_Base"));
                 const rtl::Variant id(ProximoSequencial("DURNA.SQ_NOTIFICACAO"));
-                inserirNotificacao(id, *texto, *dados, assunto, mensagem, g, empresa);
+                inserirNotificacao(id, *texto, *dados, assunto, mensagem, ultimaNota, empresa);
                 if (Nativo)
                     for (const std::string& chave : g.chaves) {
                         if (chave.empty() || !query.Locate("CHAVE_ACESSO", rtl::Variant(chave)))

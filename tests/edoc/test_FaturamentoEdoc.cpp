@@ -110,12 +110,16 @@ TEST_F(FaturamentoEdocTest, RecusasDoSupplierPay) {
 }
 
 // 23 notes of one load list: three e-mails of 10, 10 and 3 notes to each carrier address, the first two
-// ending "CONTINUE...", each keyed on its own first note.
+// ending "CONTINUE...", each keyed on the last note given.
 TEST_F(FaturamentoEdocTest, EmailDaTransportadoraEmGruposDeDez) {
     UsaServidor();
     Romaneio(23);
+    std::string ultima;
     NoRomaneio([&](TF_eDocBase& f) {
-        f.EnviarEmailTransportadora(*f.selecionarNFe());
+        db::TDataSet& notas = *f.selecionarNFe();
+        notas.Last();
+        ultima = notas.FieldByName("ID_NOTA_FISCAL")->AsString();
+        f.EnviarEmailTransportadora(notas);
         const auto log = Log(f);
         EXPECT_EQ(std::count(log.begin(), log.end(),
                              std::string("E-mail do Romaneio (60) enviado para Transportadora (77).")),
@@ -123,9 +127,10 @@ TEST_F(FaturamentoEdocTest, EmailDaTransportadoraEmGruposDeDez) {
         EXPECT_EQ(log.back(), "Envio de email para Transportadora finalizado.");
     });
     EXPECT_TRUE(ui->Done()) << ui->Pending();
+    EXPECT_EQ(ultima, "753"); // the selection's last note, not a group's first
     const auto ids = Rows(Db(), "SELECT ID_NOTIFICACAO FROM DURNA.NOTIFICACAO ORDER BY ID_NOTIFICACAO");
     ASSERT_EQ(ids.size(), 6u);
-    const char* chaves[] = {"731", "731", "741", "741", "751", "751"};
+    const char* primeiras[] = {"731", "731", "741", "741", "751", "751"};
     for (size_t i = 0; i < ids.size(); ++i) {
         SCOPED_TRACE(i);
         const auto campo = [&](const char* coluna) {
@@ -134,13 +139,13 @@ TEST_F(FaturamentoEdocTest, EmailDaTransportadoraEmGruposDeDez) {
                 .AsString();
         };
         EXPECT_EQ(campo("DESTINATARIO"), i % 2 ? "b@rapidos.example" : "a@rapidos.example");
-        EXPECT_EQ(campo("CHAVE"), chaves[i]);
+        EXPECT_EQ(campo("CHAVE"), ultima);
         EXPECT_EQ(campo("ASSUNTO"), "Carga 60 placa ABC1D23");
         EXPECT_EQ(campo("REMETENTE"), "faturamento@empresa.example");
         const std::string corpo = campo("MENSAGEM");
         EXPECT_EQ(corpo.rfind("Rápidos do Sul, notas de ", 0), 0u) << corpo;
         EXPECT_EQ(corpo.find("CONTINUE...") != std::string::npos, i < 4) << corpo;
-        EXPECT_NE(corpo.find("     Nota: " + std::string(chaves[i]) + "\r\n"), std::string::npos) << corpo;
+        EXPECT_NE(corpo.find("     Nota: " + std::string(primeiras[i]) + "\r\n"), std::string::npos) << corpo;
         size_t pedidos = 0;
         for (size_t at = corpo.find("Pedido: "); at != std::string::npos; at = corpo.find("Pedido: ", at + 1))
             ++pedidos;

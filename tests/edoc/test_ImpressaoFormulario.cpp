@@ -212,6 +212,25 @@ TEST_F(FormularioTest, SelecaoOuCategoriaSemModeloNaoImprimeNada) {
     }
 }
 
+// The server manager swallows a template it cannot load: no error leaves the button, nothing is printed,
+// the note stays in typing and its tick is back on the reopened list.
+TEST_F(FormularioTest, OServidorEngoleOErroDaImpressao) {
+    UsaServidor();
+    Db().Execute("UPDATE DURNA_NFE.PARAMETROS SET MENSAGEIRO = 'M' WHERE CODIGO_EMPRESA = 1");
+    nfeteste::AdicionaNota(Db(), {.id = 734, .itens = 1});
+    Db().Execute("UPDATE DURNA_FIS.LAYOUT_NOTA_FISCAL SET LAYOUT = 'object F: TForm' || CHR(10) || 'end'");
+    Abre(1, 734, [&](TF_eDocBase& f) {
+        EXPECT_FALSE(f.Nativo);
+        ConfirmaNumero("734");
+        EXPECT_NO_THROW(Input::Click(*f.btnImprimeNota));
+        ASSERT_TRUE(f.Q_NFe->Locate("ID_NOTA_FISCAL", rtl::Variant(734)));
+        EXPECT_EQ(f.Q_NFe->FieldByName("SEL")->Value().AsInteger(0), 1);
+    });
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    EXPECT_EQ(Situacao(734), "D");
+    EXPECT_EQ(Pdfs(), 0u);
+}
+
 TEST_F(FormularioTest, SoANotaImpressaEConfirmadaECancelada) {
     nfeteste::AdicionaNota(Db(), {.id = 733, .itens = 1});
     const struct {

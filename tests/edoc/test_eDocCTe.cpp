@@ -786,6 +786,31 @@ TEST_F(ComprovanteTest, OServidorImprimeOsMesmosComprovantes) {
     EXPECT_NE(TextosDaImpressao(impressos[0]).find("Pag. 1/1"), std::string::npos);
 }
 
+// A receipt whose printing fails ends the action without a message or a log line, in both managers.
+TEST_F(ComprovanteTest, ErroNaImpressaoTerminaSemMensagem) {
+    report::SetPrintHandler([](const report::TPreparedReport&, const report::TPrintTarget&) {
+        throw rtl::Exception("Impressora indisponível");
+    });
+    nfeteste::AdicionaNota(Db(), {.id = 806, .itens = 2});
+    Db().Execute(
+        "UPDATE DURNA_NFE.NOTA_FISCAL SET SITUACAO = 'A', ESPECIE = 'NFe' WHERE ID_NOTA_FISCAL = 806");
+    for (const bool servidor : {false, true}) {
+        SCOPED_TRACE(servidor ? "servidor" : "nativo");
+        if (servidor) {
+            UsaServidor();
+            Db().Execute("UPDATE DURNA_NFE.PARAMETROS SET MENSAGEIRO = 'M' WHERE CODIGO_EMPRESA = 1");
+        }
+        Abre(1, 806, [&](TF_eDocBase& f) {
+            EXPECT_EQ(f.Nativo, !servidor);
+            Dialogo(true, false);
+            const std::string antes = f.RichProgresso->Lines->Text();
+            Input::Click(*f.btnComprovantes);
+            EXPECT_EQ(f.RichProgresso->Lines->Text(), antes);
+        });
+        EXPECT_TRUE(ui->Done()) << ui->Pending();
+    }
+}
+
 // The server manager's dialog starts with the receipt and the stub list ticked; its print button takes
 // only those two, its preview any option, and the stub control alone prints nothing in this window.
 TEST_F(ComprovanteTest, ODialogoDoServidor) {

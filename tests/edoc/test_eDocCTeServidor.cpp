@@ -200,6 +200,49 @@ TEST_F(CTeServidorTest, EnviaOLoteEGravaCadaCTe) {
     EXPECT_EQ(consultas[0].fields.at("Visao"), "TspdCTe");
 }
 
+// A lot whose every CT-e fails its checks still goes to the server, as its header and format line alone,
+// without the "sending" line; the server's refusal is the red line and the CT-e stays in typing.
+TEST_F(CTeServidorTest, LoteSemCTeValidoVaiAoServidor) {
+    VersaoEnvio("3.00");
+    Db().Execute("UPDATE DURNA_FIS.CTE_VEICULO SET UF = 'XX' WHERE ID_CTE = :I", {{"I", hostdb::kCTe200}});
+    NaViagem([&](TF_eDoc& f) {
+        Marca(f, {hostdb::kCTe200});
+        Input::Click(*f.btnEnvia);
+        EXPECT_TRUE(NoLog(f, "UF Placa do Veículo ABC1D23 está incorreto."))
+            << f.RichProgresso->Lines->Text();
+        EXPECT_FALSE(NoLog(f, "Enviando Lote...aguardando retorno da SEFAZ"));
+        EXPECT_TRUE(NoLog(f, "Nenhum documento no arquivo")) << f.RichProgresso->Lines->Text();
+    });
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    const auto envios = Pedidos("/ManagerAPIWeb/cte/envia");
+    ASSERT_EQ(envios.size(), 1u);
+    const std::string lote = envios[0].fields.at("arquivo");
+    EXPECT_EQ(lote.rfind("incluirenviCTe\r\nidLote=", 0), 0u) << lote;
+    EXPECT_NE(lote.find("salvarenviCTe\r\nFormato=tx2"), std::string::npos) << lote;
+    EXPECT_EQ(lote.find("ID_3="), std::string::npos) << lote;
+    EXPECT_EQ(Coluna(hostdb::kCTe200, "SITUACAO"), "D");
+}
+
+// The lot's read-back is taken line by line: a line the server marks as an exception names no selected
+// CT-e and is skipped like any other such line; the CT-e of the other lines are recorded.
+TEST_F(CTeServidorTest, LeituraDoLoteIgnoraLinhaSemCTe) {
+    VersaoEnvio("3.00");
+    const std::string chave = Chave(hostdb::kCTe300);
+    server->Script("GET", "/ManagerAPIWeb/cte/consulta",
+                   {.body = "EXCEPTION|EspdManCTeLoteParcial|Lote em processamento\r\n1" +
+                            chave.substr(0, 14) + "|" + chave +
+                            "|100|Autorizado o uso do CT-e|AUTORIZADA||||16/12/2026 09:00:00|" +
+                            chave.substr(25, 9) + "|" + chave.substr(22, 3) + "||\r\n"});
+    NaViagem([&](TF_eDoc& f) {
+        Marca(f, {hostdb::kCTe300});
+        Input::Click(*f.btnEnvia);
+        EXPECT_FALSE(NoLog(f, "Lote em processamento")) << f.RichProgresso->Lines->Text();
+    });
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    EXPECT_EQ(Coluna(hostdb::kCTe300, "SITUACAO"), "A");
+    EXPECT_EQ(Coluna(hostdb::kCTe300, "NUMERO_PROTOCOLO"), "1" + chave.substr(0, 14));
+}
+
 // With layout 4.00 each CT-e goes alone with no lot header and is read back by its key; one the tax
 // authority has not yet authorised stays in processing, and Resolve settles it later.
 TEST_F(CTeServidorTest, EnvioIndividualEResolveDoQueFicouEmProcessamento) {
@@ -228,6 +271,19 @@ TEST_F(CTeServidorTest, EnvioIndividualEResolveDoQueFicouEmProcessamento) {
 
 // A sent CT-e is cancelled through the server, each value of the request encoded, and its XML exported
 // into a folder under its key.
+// The cancellation check sets the shared reprint answer to 0 before anything else, refused or not.
+TEST_F(CTeServidorTest, VerificacaoDoCancelamentoZeraAReimpressao) {
+    NaViagem([&](TF_eDoc& f) {
+        Marca(f, {hostdb::kCTe300});
+        f.respostaCancelamento.reimprime = 1;
+        ui->ExpectMessage("Não é permitido o cancelamento da(s) CTe(s) " + Coluna(hostdb::kCTe300, "NUMERO") +
+                          " pois somente é permitido o cancelamento de CTe Autorizadas! ");
+        Input::Click(*f.btnCancela);
+        EXPECT_EQ(f.respostaCancelamento.reimprime, 0);
+    });
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+}
+
 TEST_F(CTeServidorTest, CancelaEExportaOXmlDoCTeAutorizado) {
     VersaoEnvio("4.00");
     const std::string chave = Chave(hostdb::kCTe400);
@@ -530,6 +586,9 @@ TEST_F(CTeServidorTest, VencimentoDoCertificadoPeloServidor) {
         server->SetCertificateExpiry(c.resposta);
         f.VerificaVencimentoCertificado(c.tipo);
         EXPECT_EQ(f.lblInfoCertificado->Caption(), c.rotulo);
+        // The expiry as the reply gives it, its time of day kept.
+        if (!c.resposta.empty())
+            EXPECT_EQ(f.lblInfoDataCertificado->Caption(), c.resposta);
         const standin::Request pedido = Pedidos("/ManagerAPIWeb/" + c.tipo + "/modo").back();
         const std::string cnpj = pedido.fields.at("CNPJ");
         EXPECT_EQ(pedido.fields.at("Grupo"), "G 1&x");
@@ -537,6 +596,25 @@ TEST_F(CTeServidorTest, VencimentoDoCertificadoPeloServidor) {
         EXPECT_EQ(pedido.fields.count("nomecidade"), c.tipo == "nfse" ? 1u : 0u);
         EXPECT_EQ(cnpj.size(), 14u);
     }
+}
+
+// FS-DA is allowed by the company's sales parameters, an empty flag counting as allowed; a company without
+// them is an error for the server manager.
+TEST_F(CTeServidorTest, PermissaoDoFSDAPelosParametrosComerciais) {
+    criarGerenciadorEdoc(1, 0);
+    TF_eDoc& f = *F_eDoc;
+    struct Caso {
+        Variant permite;
+        bool permitido;
+    } casos[] = {{Variant(), true}, {Variant(1), true}, {Variant(0), false}};
+    for (const Caso& c : casos) {
+        Db().Execute("UPDATE DURNA_VEN.PARAMETROS SET PERMITE_CONTIGENCIA_FSDA = :P WHERE CODIGO_EMPRESA = 1",
+                     {{"P", c.permite}});
+        EXPECT_EQ(f.permiteContingenciaFSDA(1), c.permitido) << c.permite.AsString();
+    }
+    ASSERT_TRUE(Value("SELECT COUNT(*) FROM DURNA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 977").AsInteger() ==
+                0);
+    EXPECT_THROW(f.permiteContingenciaFSDA(977), db::EDatabaseError);
 }
 
 // What a reader of a printout sees, one text a line.

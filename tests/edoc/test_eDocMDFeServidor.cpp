@@ -216,7 +216,7 @@ TEST_F(MDFeServidorTest, EnviaOLoteEGravaCadaManifesto) {
 }
 
 // Resolve: a manifest the server rejected goes back to typing with form 1 and is discarded there; one the
-// server does not know goes back to typing without a discard; one in processing is authorised.
+// server does not know goes back to typing and is discarded too; one in processing is authorised.
 TEST_F(MDFeServidorTest, ResolveRejeitadoDesconhecidoEProcessando) {
     Db().Execute("UPDATE DURNA_FIS.MDFE SET SITUACAO_MDFE = 'P', FORMA_EMISSAO = 2");
     server->SetMDFe(Chave(id[0]), "REJEITADA", "Rejeicao: Placa invalida");
@@ -229,8 +229,9 @@ TEST_F(MDFeServidorTest, ResolveRejeitadoDesconhecidoEProcessando) {
     EXPECT_EQ(Coluna(id[0], "FORMA_EMISSAO"), "1");
     EXPECT_EQ(Coluna(id[1], "SITUACAO_MDFE"), "D");
     const auto descartes = Pedidos("/ManagerAPIWeb/mdfe/descarta");
-    ASSERT_EQ(descartes.size(), 1u);
+    ASSERT_EQ(descartes.size(), 2u);
     EXPECT_EQ(descartes[0].fields.at("chaveNota"), Chave(id[0]));
+    EXPECT_EQ(descartes[1].fields.at("chaveNota"), Chave(id[1]));
     ASSERT_EQ(Pedidos("/ManagerAPIWeb/mdfe/resolve").size(), 1u); // only the unknown one is resolved
 
     server->SetMDFe(Chave(id[1]), "RECEBIDA", "Lote em processamento");
@@ -240,6 +241,99 @@ TEST_F(MDFeServidorTest, ResolveRejeitadoDesconhecidoEProcessando) {
         Input::Click(*f.btnResolve);
     });
     EXPECT_EQ(Coluna(id[1], "SITUACAO_MDFE"), "A");
+}
+
+// A resolve request the server refuses sets the manifest back to typing; its discard is left out only when
+// the refusal names "EspdManCTeHandleNotFoundException", any other refusal posts it.
+TEST_F(MDFeServidorTest, ResolveRecusadoDescartaSalvoHandleDoCTe) {
+    struct Caso {
+        const char* excecao;
+        bool descarta;
+    } casos[] = {
+        {"EspdManCTeHandleNotFoundException", false},
+        {"EspdManMDFeHandleNotFoundException", true},
+        {"EspdManMDFeResolveInvalido", true},
+    };
+    for (const Caso& c : casos) {
+        Db().Execute("UPDATE DURNA_FIS.MDFE SET SITUACAO_MDFE = 'P' WHERE ID_MDFE = :I", {{"I", id[1]}});
+        server->Script("POST", "/ManagerAPIWeb/mdfe/resolve",
+                       {.body = std::string("EXCEPTION|") + c.excecao + "|Falha ao resolver"});
+        const size_t antes = Pedidos("/ManagerAPIWeb/mdfe/descarta").size();
+        NoMDFe([&](TF_eDoc& f) {
+            Marca(f, {id[1]});
+            Input::Click(*f.btnResolve);
+            EXPECT_TRUE(NoLog(f, "Falha ao resolver")) << c.excecao;
+        });
+        server->Unscript("POST", "/ManagerAPIWeb/mdfe/resolve");
+        EXPECT_EQ(Coluna(id[1], "SITUACAO_MDFE"), "D") << c.excecao;
+        EXPECT_EQ(Pedidos("/ManagerAPIWeb/mdfe/descarta").size(), antes + (c.descarta ? 1 : 0)) << c.excecao;
+    }
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+}
+
+// Envia looks for a note not authorised, cancelled or in contingency in the load list of the manifest at
+// the selection's current row: such a note stops the send; one among the manifest's own documents, or in
+// the load list of another chosen manifest, does not.
+TEST_F(MDFeServidorTest, NotaPendenteDoRomaneioDoManifestoCorrente) {
+    Db().Execute("UPDATE DURNA_FIS.MDFE SET SEQUENCIAL_ROMANEIO = 8700 + ID_MDFE");
+    for (int m : id) {
+        Db().Execute("INSERT INTO DURNA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, CODIGO_EMPRESA,"
+                     " SEQUENCIAL_ROMANEIO) VALUES (8700 + :I, 8700 + :I, 1, 8700 + :I)",
+                     {{"I", m}});
+        Db().Execute("INSERT INTO DURNA_MAT.NOTA_SAIDA (NOTA_SAIDA, CODIGO_EMPRESA, SEQUENCIAL_PEDIDO)"
+                     " VALUES (8700 + :I, 1, 8700 + :I)",
+                     {{"I", m}});
+    }
+    Db().Execute("INSERT INTO DURNA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, SITUACAO, FORMA_EMISSAO)"
+                 " VALUES (8801, 1, 'P', 1)");
+    const std::string corrente =
+        "UPDATE DURNA_MAT.NOTA_SAIDA SET ID_NOTA_FISCAL = 8801 WHERE NOTA_SAIDA = 8700 + " +
+        std::to_string(id[0]);
+    const std::string outro =
+        "UPDATE DURNA_MAT.NOTA_SAIDA SET ID_NOTA_FISCAL = 8801 WHERE NOTA_SAIDA = 8700 + " +
+        std::to_string(id[1]);
+    const std::string documento =
+        "UPDATE DURNA_FIS.MDFE_DOCUMENTO SET ID_NOTA_FISCAL = 8801 WHERE ID_MDFE_DOCUMENTO ="
+        " (SELECT MIN(ID_MDFE_DOCUMENTO) FROM DURNA_FIS.MDFE_DOCUMENTO WHERE ID_MDFE = " +
+        std::to_string(id[0]) + ")";
+    struct Caso {
+        const std::string& ondeEsta;
+        bool recusa;
+    } casos[] = {{corrente, true}, {documento, false}, {outro, false}};
+    for (const Caso& c : casos) {
+        Db().Execute("UPDATE DURNA_MAT.NOTA_SAIDA SET ID_NOTA_FISCAL = NULL");
+        Db().Execute("UPDATE DURNA_FIS.MDFE_DOCUMENTO SET ID_NOTA_FISCAL = NULL WHERE ID_NOTA_FISCAL = 8801");
+        Db().Execute("UPDATE DURNA_FIS.MDFE SET SITUACAO_MDFE = 'D'");
+        Db().Execute(c.ondeEsta);
+        const size_t antes = Pedidos("/ManagerAPIWeb/mdfe/envia").size();
+        NoMDFe([&](TF_eDoc& f) {
+            Marca(f, {id[0], id[1]});
+            if (c.recusa)
+                ui->ExpectMessage("Atenção! Não foi possível transmitir MDFe: Documento " +
+                                  Coluna(id[0], "NUMERO_MDFE") +
+                                  "\rPossui nota(s) em que a situação não está Autorizada, Cancelada ou "
+                                  "Contingência.");
+            Input::Click(*f.btnEnvia);
+        });
+        EXPECT_EQ(Pedidos("/ManagerAPIWeb/mdfe/envia").size(), antes + (c.recusa ? 0 : 1)) << c.ondeEsta;
+        EXPECT_EQ(Coluna(id[0], "SITUACAO_MDFE"), c.recusa ? "D" : "A") << c.ondeEsta;
+    }
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+}
+
+// A status query that fails leaves Atualiza disabled and the status timer off: only a successful read arms
+// the timer that gives the button back.
+TEST_F(MDFeServidorTest, StatusQueFalhaDeixaAtualizaDesabilitado) {
+    server->Script("GET", "/ManagerAPIWeb/mdfe/status", {.status = 500, .body = "falhou"});
+    NoMDFe([&](TF_eDoc& f) {
+        f.TimerAtualizaStatus->Enabled = false;
+        ASSERT_TRUE(f.btnAtualizaStatus->Enabled());
+        Input::Click(*f.btnAtualizaStatus);
+        EXPECT_FALSE(f.btnAtualizaStatus->Enabled());
+        EXPECT_FALSE(f.TimerAtualizaStatus->Enabled());
+    });
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    EXPECT_EQ(Pedidos("/ManagerAPIWeb/mdfe/status").size(), 1u);
 }
 
 // A cancellation the authority refuses leaves the manifest authorised, nothing in processing; an accepted

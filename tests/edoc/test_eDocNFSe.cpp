@@ -454,6 +454,36 @@ TEST_F(NFSeServidorTest, EachRpsSentOffersItsOwnKeyDialog) {
         EXPECT_EQ(p.fields.at("NomeCidade"), "Araçatuba");
 }
 
+// The server manager's NFS-e e-mail carries the addressee, handle, company, city, subject and text, no copy
+// lines; a refused e-mail is a red line and leaves every button enabled, the extras too.
+TEST_F(NFSeServidorTest, EmailSemLinhasDeCopiaEErroReabilitaTudo) {
+    ui->ExpectModal("TF_eDoc", [&](TCustomForm& janela) {
+        auto& f = dynamic_cast<TF_eDoc&>(janela);
+        EnviaAmbas(f);
+        MarcaTodas(f);
+        ui->ExpectMessage(TextosNFSeAba::kReenviarEmail, mrYes);
+        Input::Click(*f.btnReenvia);
+        server->Script("POST", "/ManagerAPIWeb/nfse/email",
+                       {.body = "EXCEPTION|EspdManNFSeEmail|Falha no envio"});
+        ui->ExpectMessage(TextosNFSeAba::kReenviarEmail, mrYes);
+        Input::Click(*f.btnReenvia);
+        EXPECT_TRUE(NoLog(f, "Falha no envio")) << f.RichProgresso->Lines->Text();
+        for (TButton* b : {f.btnReenvia, f.btnDocumentos, f.btnComprovantes, f.btnTermoCompromisso,
+                           f.btnObservacoesRomaneio, f.btnObservacoesCompraGado})
+            EXPECT_TRUE(b->Enabled()) << b->Name();
+        Input::Click(*f.B_Sair);
+    });
+    gerenciarNFSeEmpresa(1);
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    const auto emails = Pedidos("/ManagerAPIWeb/nfse/email");
+    ASSERT_FALSE(emails.empty());
+    std::vector<std::string> nomes;
+    for (const auto& [nome, valor] : emails[0].fields)
+        nomes.push_back(nome);
+    EXPECT_EQ(nomes,
+              (std::vector<std::string>{"Assunto", "CNPJ", "EmailTomador", "Handle", "NomeCidade", "Texto"}));
+}
+
 // The server manager cancels the RPS of its NFS-e tab the same way, with its own dialog.
 TEST_F(NFSeServidorTest, CancelsTheTickedRpsAtTheServer) {
     ui->ExpectModal("TF_eDoc", [&](TCustomForm& janela) {
