@@ -414,8 +414,12 @@ void TQtBackend::AfterInput() {
 QImage TQtBackend::Render(TCustomForm& form) {
     QWidget* w = Window(form);
     // Off screen there is no desktop to fill: a maximized window takes a common desktop's size.
-    if (form.WindowState() == wsMaximized && QGuiApplication::platformName() == QLatin1String("offscreen"))
+    if (form.WindowState() == wsMaximized && QGuiApplication::platformName() == QLatin1String("offscreen")) {
+        // The off-screen platform holds a maximized window to its own small screen and takes a new size
+        // only later: the window is sized as a plain one, so the first picture has the desktop's size too.
+        w->setWindowState(w->windowState() & ~Qt::WindowMaximized);
         w->resize(std::max(w->width(), kDesktopWidth), std::max(w->height(), kDesktopHeight));
+    }
     if (w->layout())
         w->layout()->activate();
     QCoreApplication::processEvents();
