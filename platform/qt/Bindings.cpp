@@ -995,26 +995,30 @@ public:
         auto* w = static_cast<QToolButton*>(Widget.data());
         auto* sb = dynamic_cast<TSpeedButton*>(c);
         auto* tb = dynamic_cast<TToolButton*>(c);
-        if (prop.empty() || prop == "Caption" || prop == "Glyph" || prop == "Height" || prop == "Hint" ||
-            prop == "Layout") {
+        if (prop.empty() || prop == "Caption" || prop == "Glyph" || prop == "Width" || prop == "Height" ||
+            prop == "Hint" || prop == "Layout") {
             const QIcon icon = ButtonIcon(*c);
             w->setIcon(icon);
             const bool tall = c->Height() >= 30;
-            w->setIconSize(QSize(tall ? 16 : 14, tall ? 16 : 14));
-            // A caption that does not fit a small button goes to its tool tip; the picture stays.
-            const int textWidth = w->fontMetrics().horizontalAdvance(StripAccelerator(c->Caption())) + 8;
-            const bool roomy = c->Width() <= 0 || textWidth <= c->Width();
+            const int side = tall ? 16 : 14;
+            w->setIconSize(QSize(side, side));
             // The glyph where the button's layout puts it; a tall tool-bar button of the usual layout has
             // its caption under the picture.
             const TButtonLayout layout = sb ? sb->Layout() : blGlyphLeft;
             const bool under =
                 layout == blGlyphTop || layout == blGlyphBottom || (layout == blGlyphLeft && tall);
             w->setLayoutDirection(layout == blGlyphRight ? Qt::RightToLeft : Qt::LeftToRight);
-            w->setToolButtonStyle(icon.isNull()                    ? Qt::ToolButtonTextOnly
-                                  : c->Caption().empty() || !roomy ? Qt::ToolButtonIconOnly
-                                  : under                          ? Qt::ToolButtonTextUnderIcon
-                                                                   : Qt::ToolButtonTextBesideIcon);
-            if (!roomy && c->Hint().empty())
+            // A caption keeps its whole text: the picture beside it goes when both do not fit, and a caption
+            // that does not fit even alone goes to the tool tip, the picture staying.
+            const int textWidth = w->fontMetrics().horizontalAdvance(StripAccelerator(c->Caption())) + 8;
+            const bool fits = c->Width() <= 0 || textWidth <= c->Width();
+            const bool fitsWithGlyph = under || c->Width() <= 0 || textWidth + side + 4 <= c->Width();
+            w->setToolButtonStyle(icon.isNull()                   ? Qt::ToolButtonTextOnly
+                                  : c->Caption().empty() || !fits ? Qt::ToolButtonIconOnly
+                                  : !fitsWithGlyph                ? Qt::ToolButtonTextOnly
+                                  : under                         ? Qt::ToolButtonTextUnderIcon
+                                                                  : Qt::ToolButtonTextBesideIcon);
+            if (!fits && c->Hint().empty())
                 w->setToolTip(StripAccelerator(c->Caption()));
         }
         if (prop.empty() || prop == "Flat")

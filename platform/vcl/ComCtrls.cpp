@@ -322,6 +322,7 @@ TDateTimePicker::TDateTimePicker(TComponent* AOwner)
     Width = 186;
     Height = 21;
     TabStop = true;
+    Color = clWindow;
     DateTime.Store(rtl::Date());
 }
 

@@ -123,6 +123,15 @@ TEST_F(ControlKindsTest, AButtonDrawsItsRolesGlyphWhereItsLayoutPutsIt) {
     auto* d = Shown<QToolButton>(*direita);
     EXPECT_EQ(d->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
     EXPECT_EQ(d->layoutDirection(), Qt::RightToLeft);
+    // A caption that fits its button only alone keeps its whole text and leaves the picture out.
+    auto* visualiza = Add<TSpeedButton>("B_Visualiza", 200, 8, 70);
+    visualiza->Caption = "&Visualiza";
+    auto* v = Shown<QToolButton>(*visualiza);
+    const int texto = v->fontMetrics().horizontalAdvance(QStringLiteral("Visualiza")) + 8;
+    visualiza->Width = texto;
+    EXPECT_EQ(v->toolButtonStyle(), Qt::ToolButtonTextOnly);
+    visualiza->Width = texto + v->iconSize().width() + 4;
+    EXPECT_EQ(v->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
 }
 
 } // namespace
