@@ -43,10 +43,6 @@ const char* const SituacaoSelecionadaMDFe = "/*PRG# 6773*/ SELECT M.ID_MDFE FROM
     "1") " AND ((:operacao = 'E' AND M.SITUACAO_MDFE <> 'D') OR (:operacao = 'R' AND M.SITUACAO_MDFE <> "
          "'P'))";
 
-const char* const StatusMonitoramentoRomaneio =
-    "SELECT NVL(STATUS_MONITORAMENTO, '0') FROM DURNA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = "
-    ":sequencial_romaneio";
-
 const char* const NotaPendenteMDFe =
     "/*PRG# 6773*/ SELECT N.ID_NOTA_FISCAL FROM DURNA_NFE.NOTA_FISCAL N"
     " WHERE (N.ID_NOTA_FISCAL IN (SELECT S.ID_NOTA_FISCAL FROM DURNA_MAT.NOTA_SAIDA S"

@@ -30,9 +30,6 @@ extern const char* const CancelamentoMDFe;
 extern const char* const EncerramentoMDFe;
 // Q_MDFeDocumentos: the manifests listing a note (:id_nota_fiscal) or a CT-e (:id_cte).
 extern const char* const MDFeDocumentos;
-// Q_Observacoes of a manifest (:id_mdfe).
-// The monitoring status of a shipping manifest, 0 when null (:sequencial_romaneio).
-extern const char* const StatusMonitoramentoRomaneio;
 // The manifests of a company (:empresa), for the host's entry.
 extern const char* const MDFeEmpresa;
 
