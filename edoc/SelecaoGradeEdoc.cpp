@@ -19,3 +19,12 @@ void gravarSelecaoGrid(TcxGridTableView& view, const std::string& campoId,
             linha(row);
     }
 }
+
+std::vector<Variant> valoresNaOrdemDaGrade(TcxGridTableView& grade, const std::string& campo) {
+    grade.ViewData->Expand(true);
+    const int coluna = grade.GetColumnByFieldName(campo)->Index();
+    std::vector<Variant> valores;
+    for (int i = 0; i < grade.ViewData->RowCount(); ++i)
+        valores.push_back(grade.ViewData->Rows(i).Values(coluna));
+    return valores;
+}

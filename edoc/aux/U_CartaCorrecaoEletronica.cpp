@@ -2,7 +2,7 @@
 
 #include "edoc/aux/CartaCorrecaoSQL.h"
 #include "edoc/aux/U_CartaCorrecaoEletronicaImpressao.h"
-#include "edoc/nfse/U_ExportacaoNFSe.h"
+#include "edoc/manager_api/U_ManagerAPI.h"
 #include "edoc/returns/U_RetornoSefaz.h"
 #include "frame/U_DURNA.h"
 #include "frame/U_DURNA_Arquivos.h"

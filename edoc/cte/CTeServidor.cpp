@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "edoc/SelecaoGradeEdoc.h"
 #include "edoc/cte/CTeSQL.h"
 #include "edoc/cte/TextosCancelamentoCTe.h"
 #include "edoc/cte/U_GravacaoCTe.h"
@@ -226,11 +227,7 @@ void TF_eDoc::enviarCTeIndividual(db::TDataSet& query, TRetornoManager& retorno)
     TcxGridTableView& grade = PageControl1->ActivePage() == TabSheetViagem
                                   ? *static_cast<TcxGridTableView*>(cxGridDBTViagem)
                                   : *static_cast<TcxGridTableView*>(cxGridDBTCTeAvulso);
-    grade.ViewData->Expand(true);
-    const int coluna = grade.GetColumnByFieldName("NUMERO_DOCUMENTO")->Index();
-    std::vector<rtl::Variant> numeros;
-    for (int i = 0; i < grade.ViewData->RowCount(); ++i)
-        numeros.push_back(grade.ViewData->Rows(i).Values(coluna));
+    const std::vector<rtl::Variant> numeros = valoresNaOrdemDaGrade(grade, "NUMERO_DOCUMENTO");
     for (const rtl::Variant& numero : numeros) {
         if (!query.Locate("NUMERO_DOCUMENTO", numero))
             continue;

@@ -187,3 +187,17 @@ std::string TManagerAPI::Post(const std::string& caminho, const rtl::TStrings& c
 std::vector<std::string> TManagerAPI::separarCampos(const std::string& linha) const {
     return ::separarCampos(linha, delimitador);
 }
+
+std::string enderecoDoServidor(const TManagerAPI& api, const std::string& resposta) {
+    const std::string endereco = rtl::Trim(resposta);
+    const std::string base = api.ServerURL + "/";
+    // The scheme, host and port must be the server's own: nothing is fetched from elsewhere.
+    const bool doServidor = !api.ServerURL.empty() && endereco.size() > base.size() &&
+                            rtl::LowerCase(endereco.substr(0, base.size())) == rtl::LowerCase(base);
+    bool limpo = true;
+    for (unsigned char c : endereco)
+        limpo = limpo && c > ' ' && c != 0x7F;
+    if (!doServidor || !limpo)
+        throw rtl::Exception(TextosManager::kEnderecoRecusado + endereco);
+    return endereco;
+}

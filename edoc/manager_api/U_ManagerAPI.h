@@ -85,4 +85,8 @@ inline constexpr const char* kCookieInvalido =
 inline constexpr const char* kChaveInvalida = "Atenção! Chave de acesso inválida: ";
 inline constexpr const char* kNumeroInvalido = "Atenção! Número inválido: ";
 inline constexpr const char* kNaoConfigurado = "Atenção! O cliente do Manager eDoc não está configurado!";
+inline constexpr const char* kEnderecoRecusado = "Endereço de download não aceito: ";
 } // namespace TextosManager
+
+// The address the server answered, when it is http(s) on the server's own host and port; else raises.
+std::string enderecoDoServidor(const TManagerAPI& api, const std::string& resposta);

@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "edoc/nfse/U_ExportacaoNFSe.h"
+#include "edoc/TextoAnsi.h"
 #include "frame/CommonHelpers.h"
 #include "frame/U_DURNA.h"
 #include "frame/U_DURNA_Arquivos.h"

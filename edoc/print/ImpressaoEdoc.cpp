@@ -4,8 +4,8 @@
 // notes that are not rendered.
 #include <filesystem>
 
+#include "edoc/manager_api/U_ManagerAPI.h"
 #include "edoc/nfse/AbaNFSe.h"
-#include "edoc/nfse/U_ExportacaoNFSe.h"
 #include "edoc/print/RegrasImpressao.h"
 #include "edoc/print/U_DanfeConferencia.h"
 #include "edoc/print/U_DanfeConferenciaNFSe.h"
