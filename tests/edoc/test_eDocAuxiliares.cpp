@@ -301,7 +301,11 @@ TEST_F(EdocAuxiliaresTest, TheObservationsGoToEveryTickedNote) {
         f.Q_Romaneio->FieldByName("SEL")->SetValue(1);
         f.Q_Romaneio->Post();
         ui->ExpectModal("TF_eDocObservacao", [&](TCustomForm& form) {
-            EXPECT_TRUE(dynamic_cast<TF_eDocObservacao&>(form).DBMemo1->ReadOnly());
+            auto& o = dynamic_cast<TF_eDocObservacao&>(form);
+            EXPECT_TRUE(o.DBMemo1->ReadOnly());
+            // The caret stands at the end of the stored text (characters, not bytes).
+            EXPECT_EQ(o.DBMemo1->Text(), "Entregar no portão 2");
+            EXPECT_EQ(o.DBMemo1->SelStart(), 20);
             form.ModalResult = mrCancel;
         });
         Input::Click(*f.btnObservacoesRomaneio);
