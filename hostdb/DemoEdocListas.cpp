@@ -77,10 +77,13 @@ void Destinatario(Connection& conn) {
     for (const char* email : {"nfe@destinatario-demo.com.br", "fiscal@destinatario-demo.com.br"})
         conn.Execute("INSERT INTO DURNA_VEN.ENTIDADE_EMAIL (ID_ENTIDADE, TIPO, EMAIL) VALUES (:D, 'FA', :E)",
                      {{"D", destinatario}, {"E", std::string(email)}});
-    // The contingency reasons to choose from and the EPEC control, every 5 minutes.
+    // The contingency reasons to choose from and the EPEC control, every 5 minutes; the in-process
+    // company (2) counts its pending EPEC notes as well.
     conn.Execute(
         "UPDATE DURNA_NFE.PARAMETROS SET EDOC_MOTIVOS_CONTINGENCIA = 'SEFAZ fora do ar;Sem internet',"
         " ATIVA_CONTROLE_EPEC = 1, CONTROLE_EPEC_INTERVALO = 5 WHERE CODIGO_EMPRESA = 1");
+    conn.Execute("UPDATE DURNA_NFE.PARAMETROS SET ATIVA_CONTROLE_EPEC = 1, CONTROLE_EPEC_INTERVALO = 5"
+                 " WHERE CODIGO_EMPRESA = 2");
     conn.Execute("UPDATE DURNA_NFE.NOTA_FISCAL SET ID_ENTIDADE_DEST = :D"
                  " WHERE CODIGO_EMPRESA = 1 AND EMITENTE = 0 AND ID_ENTIDADE_DEST IS NULL",
                  {{"D", destinatario}});

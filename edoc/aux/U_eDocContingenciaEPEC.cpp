@@ -1,5 +1,6 @@
 #include "edoc/aux/U_eDocContingenciaEPEC.h"
 
+#include <set>
 #include <vector>
 
 #include "edoc/aux/eDocContingenciaEPECSQL.h"
@@ -182,7 +183,7 @@ void TF_eDocContingenciaEPEC::processarSelecionadas(bool regerar) {
     Q_Nota->First();
     LimpaClausulaIn(1);
     LimpaClausulaIn(10);
-    int marcadas = 0;
+    std::set<double> marcadas;
     for (; !Q_Nota->Eof(); Q_Nota->Next()) {
         if (Q_Nota->FieldByName("SEL")->Value().AsInteger(0) != 1)
             continue;
@@ -192,17 +193,30 @@ void TF_eDocContingenciaEPEC::processarSelecionadas(bool regerar) {
         // Key 2 keeps the note listed once its situation changes.
         InsereClausulaIn(1, id);
         InsereClausulaIn(2, id);
-        ++marcadas;
+        marcadas.insert(id.AsFloat());
     }
     qtdEnvio = 0;
     RichProgresso->Lines->Clear();
     exibirLog(TextosContingenciaEPEC::kAguarde, clRed);
     if (RichProgresso->CanFocus())
         RichProgresso->SetFocus();
-    // Only the ticked notes go to the manager: the list also holds notes the user left unticked.
-    gerenciador_.resolverNFeFacade(gerenciador_.reabrirNFeSelecionada());
+    gerenciador_.reabrirNFeSelecionada();
+    // The manager's resolve walks this list, so that the counter moves as the notes leave; it sees only
+    // the ticked notes (also once it reopens the list), the list holding those the user left unticked too.
+    {
+        Q_Nota->OnFilterRecord = [&marcadas](db::TDataSet* notas, bool& aceita) {
+            aceita = marcadas.count(notas->FieldByName("ID_NOTA_FISCAL")->AsFloat()) != 0;
+        };
+        Q_Nota->SetFiltered(true);
+        rtl::ScopeExit todas([this] {
+            Q_Nota->SetFiltered(false);
+            Q_Nota->OnFilterRecord = nullptr;
+        });
+        Q_Nota->First();
+        gerenciador_.resolverNFeFacade(*Q_Nota);
+    }
     vEnviandoSefaz = false;
-    qtdEnvio = marcadas;
+    qtdEnvio = static_cast<int>(marcadas.size());
     reabrirNotas();
     copiarLogGerenciador();
     exibirLog(TextosContingenciaEPEC::kConcluido, clBlack);

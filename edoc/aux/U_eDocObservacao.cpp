@@ -2,6 +2,7 @@
 
 #include "edoc/aux/eDocObservacaoSQL.h"
 #include "platform/rtl/ScopeGuard.h"
+#include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/FormReader.h"
 
@@ -42,6 +43,7 @@ void TF_eDocObservacao::prc_set_telaEdoc(IImplementsEdoc* p_telaEdoc) {
 void TF_eDocObservacao::FormShow(rtl::TObject* Sender) {
     TF_DetailGrid5::FormShow(Sender);
     DBMemo1->ReadOnly = _situacao == "C";
+    DBMemo1->SelStart = rtl::Length(DBMemo1->Text());
 }
 
 void TF_eDocObservacao::B_GravaClick(rtl::TObject*) {

@@ -34,6 +34,9 @@ const char* ItensDaOrigem(const char* origem) {
     if (o == "F")
         return "/*PRG# 6773*/ SELECT I.ID_ITEM_SAIDA_PRODUTO ITEM FROM DURNA_VEN.ITEM_SAIDA_PRODUTO I"
                " WHERE I.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota";
+    if (o == "A")
+        return "/*PRG# 6773*/ SELECT I.SEQUENCIAL_ITEM_NOTA_SERVICO ITEM FROM DURNA_MAT.ITEM_NOTA_SERVICO I"
+               " WHERE I.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota";
     if (o == "ES")
         return "/*PRG# 6773*/ SELECT I.SEQUENCIAL_ITEM_ENTRADA ITEM FROM DURNA_MAT.ITEM_ENTRADA I"
                " WHERE I.SEQUENCIAL_NOTA_ENTRADA = :sequencial_nota";
@@ -54,6 +57,12 @@ const char* ItensDaOrigem(const char* origem) {
                "I.ID_DEVOLUCAO_CLIENTE_NOTA"
                " JOIN DURNA_VEN.DEVOLUCAO_CLIENTE C ON C.ID_DEVOLUCAO_CLIENTE = N.ID_DEVOLUCAO_CLIENTE"
                " WHERE C.SEQUENCIAL_NOTA_ENTRADA = :sequencial_nota";
+    if (o == "DE")
+        return "/*PRG# 6773*/ SELECT I.ID_ITEM_NOTA_DEVOLUCAO ITEM FROM DURNA_PEC.ITEM_NOTA_DEVOLUCAO I"
+               " JOIN DURNA_MAT.ENTRADA_NOTA_DEVOLUCAO E ON E.ID_ENTRADA_NOTA_DEVOLUCAO ="
+               " I.ID_ENTRADA_NOTA_DEVOLUCAO"
+               " JOIN DURNA_MAT.NOTA_DEVOLUCAO N ON N.ID_NOTA_DEVOLUCAO = E.ID_NOTA_DEVOLUCAO"
+               " WHERE N.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota";
     return nullptr;
 }
 

@@ -3,16 +3,11 @@
 // registered.
 #include "edoc/JanelasAuxiliares.h"
 #include "edoc/window/C_eDoc.h"
+#include "edoc/window/GerenciadorContingenciaEPEC.h"
 #include "edoc/window/U_eDoc_Nativo.h"
 #include "platform/vcl/Dialogs.h"
 
 using namespace vcl;
-
-namespace TextosAuxiliaresEdoc {
-inline constexpr const char* kSemGerenciadorNativo =
-    "Os Documentos em Contingência EPEC são transmitidos pelo Gerenciador e-Doc dos componentes fiscais, "
-    "que não está aberto para esta empresa.";
-} // namespace TextosAuxiliaresEdoc
 
 void TF_eDocBase::observacoes() {
     verificaSelecaoObservacoes(*selecionarNFe());
@@ -92,17 +87,13 @@ void TF_eDocBase::mostrarObservacoes(const std::string& situacao) {
 
 void TF_eDocBase::abrirContingenciaEPEC() {
     const auto& abrir = registrada(JanelasAuxiliaresEdoc().ContingenciaEPEC);
-    // The server window has no component of its own: the list needs the in-process window.
-    auto* nativo = dynamic_cast<IGerenciadorContingenciaEPEC*>(this);
-    if (!nativo)
-        nativo = F_eDoc_Nativo;
-    if (!nativo) {
-        MessageDlg(TextosAuxiliaresEdoc::kSemGerenciadorNativo, mtWarning, {mbOK});
-        rtl::Abort();
-    }
+    // The list goes through the in-process window when there is one, else through the server window
+    // that opens it.
+    TF_eDocBase& janela = Nativo || !F_eDoc_Nativo ? *this : *F_eDoc_Nativo;
+    GerenciadorContingenciaEPEC gerenciador(janela);
     // The company whose pending notes the alert counts.
     abrirParametros();
-    abrir(*this, *nativo,
+    abrir(*this, gerenciador,
           Q_Parametros->IsEmpty() ? empresaAtiva() : Q_Parametros->FieldByName("CODIGO_EMPRESA")->AsFloat());
 }
 
@@ -116,20 +107,6 @@ void TF_eDocBase::abrirInutilizacao(double tipo) {
 void TF_eDocBase::abrirInutilizacaoCTe() {
     const auto& abrir = registrada(JanelasAuxiliaresEdoc().InutilizacaoCTe);
     abrir(*this, vEmitenteCTe);
-}
-
-db::TDataSet& TF_eDoc_Nativo::reabrirNFeSelecionada() {
-    Q_NFeSelecionada->Close();
-    Q_NFeSelecionada->Open();
-    return *Q_NFeSelecionada;
-}
-
-TProgressoGerenciador TF_eDoc_Nativo::progresso() const {
-    TProgressoGerenciador p;
-    p.texto = RichProgresso->Lines->Text();
-    p.cor = RichProgresso->SelAttributes->Color;
-    p.estilo = RichProgresso->SelAttributes->Style;
-    return p;
 }
 
 void imprimirRomaneioCarregamento(TForm& dono, int codigo_empresa, const std::string& dt_ini,

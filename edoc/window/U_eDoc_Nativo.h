@@ -14,7 +14,6 @@ class TTX2CTe;
 
 class TF_eDoc_Nativo : public TF_eDocBase,
                        public TF_eDoc_Nativo_Components,
-                       public IGerenciadorContingenciaEPEC,
                        public IGerenciadorInutilizacao,
                        public IContextoNativoEdoc {
 public:
@@ -67,9 +66,6 @@ public:
     void enviarLoteNFe(db::TDataSet& query, TRetornoManager& retorno) override;
     void reenviarNFe(const std::string& id, TRetornoManager& retorno);
     void resolverNFeFacade(db::TDataSet& Q_Notas) override;
-    // What the pending-EPEC list uses of this window.
-    db::TDataSet& reabrirNFeSelecionada() override;
-    TProgressoGerenciador progresso() const override;
     void resolverNFe(double id, const std::string& chave, TRetornoManager& retorno,
                      const TRetornoManager& consulta);
     void consultarNFePorChave(const std::string& chave, TRetornoManager& retorno, double id) override;

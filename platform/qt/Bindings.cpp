@@ -1060,6 +1060,14 @@ QString ShownText(TCustomEdit& e) {
     return Q(e.DisplayText());
 }
 
+// The widget's position of the edit's caret, given in characters (code points), within the text.
+int CaretIndex(const QString& t, int chars) {
+    int i = 0;
+    for (int n = 0; i < t.size() && n < chars; ++n)
+        i += t[i].isHighSurrogate() && i + 1 < t.size() ? 2 : 1;
+    return i;
+}
+
 class TEditBinding : public TTextBinding {
 public:
     TEditBinding(TQtBackend& backend, TCustomEdit& e) : TTextBinding(backend, e, new QLineEdit) {
@@ -1115,6 +1123,8 @@ public:
             if (prop == "Focus" && e->Focused() && e->AllSelected())
                 W()->selectAll();
         }
+        if (prop == "SelStart" || (prop.empty() && e->SelStart() >= 0))
+            W()->setCursorPosition(CaretIndex(W()->text(), e->SelStart()));
         if (prop.empty() || prop == "ReadOnly")
             W()->setReadOnly(e->ReadOnly());
         // The model keeps typing within the length; pasting into the widget is held to it too.
@@ -1180,6 +1190,11 @@ public:
                 SetTextCursor(c);
             }
             PendingCursor = -1;
+        }
+        if (prop == "SelStart" || (prop.empty() && m->SelStart() >= 0)) {
+            QTextCursor c = TextCursor();
+            c.setPosition(CaretIndex(WidgetText(), m->SelStart()));
+            SetTextCursor(c);
         }
         if (prop.empty() || prop == "WordWrap")
             SetWrap(m->WordWrap());

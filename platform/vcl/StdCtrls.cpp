@@ -89,7 +89,16 @@ void TLabel::AdjustSize() {
 TCustomEdit::TCustomEdit(TComponent* AOwner)
     : TWinControl(AOwner), Text(this, "Text", ""), ReadOnly(this, "ReadOnly", false),
       MaxLength(this, "MaxLength", 0), CharCase(this, "CharCase", ecNormal),
-      PasswordChar(this, "PasswordChar", ""), AutoSelect(this, "AutoSelect", true) {
+      PasswordChar(this, "PasswordChar", ""), AutoSelect(this, "AutoSelect", true),
+      SelStart(this, "SelStart", -1) {
+    // Placed again at the same position, the caret still goes there: the person may have moved it.
+    SelStart.SetSetter([this](const int& pos) {
+        selectedAll_ = false;
+        if (SelStart() == pos)
+            PropertyChanged("SelStart");
+        else
+            SelStart.Store(pos);
+    });
     Width = 121;
     Height = 21;
     TabStop = true;

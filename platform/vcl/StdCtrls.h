@@ -52,6 +52,9 @@ public:
     Property<TEditCharCase> CharCase;
     Property<std::string> PasswordChar; // one character, or empty
     Property<bool> AutoSelect;
+    // The caret's position in characters where the code last put it (-1 until then); placing it leaves
+    // nothing selected, and a position past the end is the end.
+    Property<int> SelStart;
     TNotifyEvent OnChange;
 
     void SelectAll() { selectedAll_ = true; }

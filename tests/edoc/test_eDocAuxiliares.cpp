@@ -1,8 +1,9 @@
-// The managers' auxiliary windows: the pending-EPEC list over the in-process manager (ticks, transmit,
-// the refusal without that manager, a regeneration that fails) and the observations editor; the
+// The managers' auxiliary windows: the pending-EPEC list over either manager (ticks, transmit, the
+// moving counter, a regeneration that fails) and the observations editor; the
 // load list's spreadsheet export and the mode combo's drawing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "edoc/aux/U_CartaCorrecaoEletronica.h"
@@ -22,6 +23,8 @@
 #include "edoc/aux/U_eDocSetaChaveNFSe.h"
 #include "edoc/aux/U_eDocValidaNumeroNota.h"
 #include "edoc/aux/U_eDoc_MensagemBoleto.h"
+#include "edoc/aux/eDocContingenciaEPECSQL.h"
+#include "edoc/window/GerenciadorContingenciaEPEC.h"
 #include "frame/U_DURNA.h"
 #include "platform/vcl/FormDump.h"
 #include "tests/edoc/EdocJanelaFixture.h"
@@ -111,7 +114,20 @@ TEST_F(EdocAuxiliaresTest, TheEPECListTransmitsOnlyTheTickedNotes) {
         Input::Click(*l.b_SelecionarTodos);
         Marca(l, 652, 0);
         Marca(l, 654, 0);
+        // The sent counter moves while the notes leave and never passes the total.
+        std::vector<std::string> contador;
+        const auto depoisDeRolar = l.Q_Nota->AfterScroll;
+        l.Q_Nota->AfterScroll = [&](db::TDataSet* d) {
+            depoisDeRolar(d);
+            if (l.vEnviandoSefaz)
+                contador.push_back(l.lblTransmQTD->Caption());
+        };
         Input::Click(*l.b_Transmitir);
+        l.Q_Nota->AfterScroll = depoisDeRolar;
+        ASSERT_FALSE(contador.empty());
+        EXPECT_EQ(contador.front(), "1 / 3");
+        for (const std::string& c : contador)
+            EXPECT_TRUE(c == "1 / 3" || c == "2 / 3" || c == "3 / 3") << c;
         EXPECT_TRUE(l.b_Transmitir->Enabled());
         EXPECT_TRUE(l.cxGridNFeViewSEL->Options->Editing());
         // The sent note stays listed, authorised and unticked; the counters follow.
@@ -133,24 +149,42 @@ TEST_F(EdocAuxiliaresTest, TheEPECListTransmitsOnlyTheTickedNotes) {
     EXPECT_EQ(Situacao(656), "P");
 }
 
-// The server window opens the list over the in-process window only when that window exists; outside
-// Normal the list does not open.
-TEST_F(EdocAuxiliaresTest, TheEPECListNeedsTheInProcessManagerAndNormalMode) {
+// The server window opens the list over itself when there is no in-process window, and its resolve
+// settles the ticked notes; with an in-process window the list goes through that one; outside Normal the
+// list does not open.
+TEST_F(EdocAuxiliaresTest, TheEPECListOpensOverEitherManagerInNormalMode) {
     UsaServidor();
+    EmEPEC(661, "P");
+    server->Authorise(
+        Value("SELECT CHAVE_ACESSO FROM DURNA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 661").AsString());
     criarGerenciadorEdoc(1, 0);
     TF_eDoc& servidor = *F_eDoc;
     servidor.ManagerAPI->codigoEmpresa = 1;
-    servidor.ManagerAPI->carregarParametros();
+    servidor.ManagerAPI->carregarParametros(Variant());
     servidor.comboModo->ItemIndex = 0;
-    ui->ExpectMessage("Gerenciador e-Doc dos componentes fiscais");
-    EXPECT_THROW(servidor.btnContingenciaClick(nullptr), rtl::EAbort);
+    ui->ExpectModal("TF_eDocContingenciaEPEC", [&](TCustomForm& form) {
+        auto& l = dynamic_cast<TF_eDocContingenciaEPEC&>(form);
+        EXPECT_EQ(Marcadas(l), (std::vector<int>{661}));
+        Input::Click(*l.b_Transmitir);
+        EXPECT_EQ(l.lblAutorizadosQTD->Caption(), "1");
+        EXPECT_NE(l.RichProgresso->Lines->Text().find("Consultando NFe ..."), std::string::npos);
+        EXPECT_EQ(l.RichProgresso->Lines->Get(l.RichProgresso->Lines->Count() - 1),
+                  TextosContingenciaEPEC::kConcluido);
+        form.ModalResult = mrCancel;
+    });
+    servidor.btnContingenciaClick(nullptr);
     EXPECT_TRUE(ui->Done()) << ui->Pending();
+    EXPECT_EQ(Situacao(661), "A");
 
-    EmEPEC(661, "P");
+    EmEPEC(662, "P");
     LimpaParametrosEdoc();
     TF_eDoc_Nativo& nativo = Nativo();
     ui->ExpectModal("TF_eDocContingenciaEPEC", [&](TCustomForm& form) {
-        EXPECT_EQ(Marcadas(dynamic_cast<TF_eDocContingenciaEPEC&>(form)), (std::vector<int>{661}));
+        auto& l = dynamic_cast<TF_eDocContingenciaEPEC&>(form);
+        EXPECT_EQ(Marcadas(l), (std::vector<int>{662}));
+        nativo.RichProgresso->Lines->Add("do gerenciador dos componentes");
+        l.copiarLogGerenciador();
+        EXPECT_EQ(l.RichProgresso->Lines->Get(0), nativo.RichProgresso->Lines->Text());
         form.ModalResult = mrCancel;
     });
     servidor.btnContingenciaClick(nullptr);
@@ -168,7 +202,8 @@ TEST_F(EdocAuxiliaresTest, AFailedRegenerationEndsTheRunAndReenablesTheList) {
     Db().Execute(
         "UPDATE DURNA_NFE.NOTA_FISCAL SET SEQUENCIAL_NOTA = 9671, ORIGEM = 'F' WHERE ID_NOTA_FISCAL = 671");
     TF_eDoc_Nativo& f = Nativo();
-    TFormRef<TF_eDocContingenciaEPEC> lista(NewForm<TF_eDocContingenciaEPEC>(&f, f, 1.0));
+    GerenciadorContingenciaEPEC gerenciador(f);
+    TFormRef<TF_eDocContingenciaEPEC> lista(NewForm<TF_eDocContingenciaEPEC>(&f, gerenciador, 1.0));
     lista->FormShow(nullptr);
     // The note is there to regenerate: the run goes on to the resolve.
     lista->regerarNFe(671);
@@ -186,6 +221,41 @@ TEST_F(EdocAuxiliaresTest, AFailedRegenerationEndsTheRunAndReenablesTheList) {
     EXPECT_FALSE(lista->vEnviandoSefaz);
     EXPECT_EQ(Situacao(671), "P");
     EXPECT_EQ(Value("SELECT COUNT(*) FROM DURNA.CLAUSULA_IN WHERE CHAVE = 1").AsInteger(), 0);
+}
+
+// A regenerated note builds again every item of its origin: origin "A" the service items of the outgoing
+// note, "DE" the returned items of the incoming notes its return to the supplier takes back; another
+// note's items are left out.
+TEST_F(EdocAuxiliaresTest, TheRegenerationTakesTheItemsOfTheNotesOrigin) {
+    for (const auto& [sequencial, item] : {std::pair{9001, 11}, {9001, 12}, {9002, 13}})
+        Db().Execute("INSERT INTO DURNA_MAT.ITEM_NOTA_SERVICO (SEQUENCIAL_ITEM_NOTA_SERVICO,"
+                     " SEQUENCIAL_NOTA_SAIDA) VALUES (:I, :S)",
+                     {{"I", item}, {"S", sequencial}});
+    Db().Execute("INSERT INTO DURNA_MAT.NOTA_DEVOLUCAO (ID_NOTA_DEVOLUCAO, SEQUENCIAL_NOTA_SAIDA)"
+                 " SELECT 5, 9001 UNION ALL SELECT 6, 9002");
+    Db().Execute("INSERT INTO DURNA_MAT.ENTRADA_NOTA_DEVOLUCAO (ID_ENTRADA_NOTA_DEVOLUCAO, ID_NOTA_DEVOLUCAO,"
+                 " SEQUENCIAL_NOTA_ENTRADA) SELECT 51, 5, 701 UNION ALL SELECT 52, 5, 702"
+                 " UNION ALL SELECT 61, 6, 703");
+    Db().Execute(
+        "INSERT INTO DURNA_PEC.ITEM_NOTA_DEVOLUCAO (ID_ITEM_NOTA_DEVOLUCAO, ID_ENTRADA_NOTA_DEVOLUCAO)"
+        " SELECT 21, 51 UNION ALL SELECT 22, 52 UNION ALL SELECT 23, 61");
+    const struct {
+        const char* origem;
+        std::vector<int> itens;
+    } casos[] = {{"A", {11, 12}}, {"DE", {21, 22}}};
+    for (const auto& c : casos) {
+        const char* sql = eDocContingenciaEPECSQL::ItensDaOrigem(c.origem);
+        ASSERT_NE(sql, nullptr) << c.origem;
+        db::TQuery q(nullptr);
+        q.SetDatabaseName("Data_Base");
+        q.SQL().SetText(sql);
+        q.ParamByName("sequencial_nota").SetAsInteger(9001);
+        std::vector<int> itens;
+        for (q.Open(); !q.Eof(); q.Next())
+            itens.push_back(static_cast<int>(q.FieldByName("ITEM")->AsInteger()));
+        std::sort(itens.begin(), itens.end());
+        EXPECT_EQ(itens, c.itens) << c.origem;
+    }
 }
 
 // The load list's "Observações": one text for the three ticked exit notes after one question; No writes
@@ -231,7 +301,11 @@ TEST_F(EdocAuxiliaresTest, TheObservationsGoToEveryTickedNote) {
         f.Q_Romaneio->FieldByName("SEL")->SetValue(1);
         f.Q_Romaneio->Post();
         ui->ExpectModal("TF_eDocObservacao", [&](TCustomForm& form) {
-            EXPECT_TRUE(dynamic_cast<TF_eDocObservacao&>(form).DBMemo1->ReadOnly());
+            auto& o = dynamic_cast<TF_eDocObservacao&>(form);
+            EXPECT_TRUE(o.DBMemo1->ReadOnly());
+            // The caret stands at the end of the stored text (characters, not bytes).
+            EXPECT_EQ(o.DBMemo1->Text(), "Entregar no portão 2");
+            EXPECT_EQ(o.DBMemo1->SelStart(), 20);
             form.ModalResult = mrCancel;
         });
         Input::Click(*f.btnObservacoesRomaneio);
@@ -311,11 +385,12 @@ TEST_F(EdocAuxiliaresTest, TheModeComboDrawsFSDAGrayWhenItIsNotAllowed) {
 
 TEST_F(EdocAuxiliaresTest, TheAuxiliaryWindowsAsTheyOpen) {
     TF_eDoc_Nativo& f = Nativo();
+    GerenciadorContingenciaEPEC gerenciador(f);
     struct Caso {
         const char* nome;
         std::function<TCustomForm*()> abre;
     } casos[] = {
-        {"F_eDocContingenciaEPEC", [&] { return NewForm<TF_eDocContingenciaEPEC>(&f, f, 1.0); }},
+        {"F_eDocContingenciaEPEC", [&] { return NewForm<TF_eDocContingenciaEPEC>(&f, gerenciador, 1.0); }},
         {"F_eDocObservacao", [&] { return NewForm<TF_eDocObservacao>(&f); }},
         {"F_CartaCorrecaoEletronica", [&] { return NewForm<TF_CartaCorrecaoEletronica>(&f); }},
         {"F_CartaCorrecaoEletronicaComponente",

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -64,6 +65,8 @@ public:
         E_Obs->SetBounds(110, 76, 220, 21);
         E_Obs->OnExit = [this](TObject*) { Log.push_back("exit E_Obs"); };
         E_Obs->OnEnter = [this](TObject*) { Log.push_back("enter E_Obs"); };
+        M_Obs = NewControl<TMemo>(this, "M_Obs", this);
+        M_Obs->SetBounds(350, 76, 180, 28);
         Ck_Conferida = NewControl<TDBCheckBox>(this, "Ck_Conferida", this);
         Ck_Conferida->Caption = "Conferida";
         Ck_Conferida->SetBounds(350, 52, 120, 17);
@@ -136,6 +139,7 @@ public:
     TLabel* L_Nome;
     TDBEdit* E_Nome;
     TEdit* E_Obs;
+    TMemo* M_Obs;
     TDBCheckBox* Ck_Conferida;
     TButton* B_OK;
     TPageControl* Pages;
@@ -321,6 +325,41 @@ TEST_F(QtBackendTest, TypedTextReachesTheFieldWhenTheFocusLeaves) {
     EXPECT_EQ(f.ActiveControl(), f.E_Obs);
     EXPECT_EQ(query_->FieldByName("NOME")->AsString(), "Maria");
     EXPECT_EQ(QApplication::focusWidget(), backend_->FocusWidgetOf(*f.E_Obs));
+}
+
+// The caret the code places (in characters) is where the widget's cursor stands, in an edit and a memo;
+// placed again where it was, it goes back there after the person moved it; past the end it is the end.
+TEST_F(QtBackendTest, TheCaretTheCodePlacesIsTheWidgetsCursor) {
+    TF_Notas& f = Open();
+    auto* linha = Widget<QLineEdit>(*f.E_Obs);
+    auto* memo = Widget<QPlainTextEdit>(*f.M_Obs);
+    ASSERT_TRUE(linha && memo);
+    const struct {
+        TCustomEdit* edit;
+        std::function<int()> cursor;
+        std::function<void()> inicio;
+    } casos[] = {
+        {f.E_Obs, [&] { return linha->cursorPosition(); }, [&] { linha->setCursorPosition(0); }},
+        {f.M_Obs, [&] { return memo->textCursor().position(); },
+         [&] {
+             QTextCursor c = memo->textCursor();
+             c.setPosition(0);
+             memo->setTextCursor(c);
+         }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.edit->Name());
+        c.edit->Text = "Conceição 12";
+        c.edit->SelStart = 12;
+        EXPECT_EQ(c.cursor(), 12);
+        c.edit->SelStart = 3;
+        EXPECT_EQ(c.cursor(), 3);
+        c.inicio();
+        c.edit->SelStart = 3;
+        EXPECT_EQ(c.cursor(), 3);
+        c.edit->SelStart = 99;
+        EXPECT_EQ(c.cursor(), 12);
+    }
 }
 
 TEST_F(QtBackendTest, ClicksAndKeysRunTheHandlersWithTheFocusEvents) {
