@@ -546,7 +546,8 @@ TEST_F(HostRun, AWalkOpensTheNoteOfEachOriginAndSavesAHeaderChange) {
 namespace {
 
 // The eDoc button on the search's current note opens the company's manager: the server one (company 1,
-// its server not running here) with its communication-failure panel, the in-process one for company 2.
+// its server not running here) with its communication-failure panel, the in-process one for company 2,
+// whose failed contingency status query (no fiscal component here) shows the failure's own text.
 TEST_F(HostRun, TheEDocButtonOpensTheCompanysManagerOnTheCurrentNote) {
     const std::string db = Dir() + "/edoc-demo.db";
     const struct {
@@ -555,7 +556,9 @@ TEST_F(HostRun, TheEDocButtonOpensTheCompanysManagerOnTheCurrentNote) {
     } casos[] = {
         {" --demo --company 1",
          {"TF_eDoc F_eDoc Caption=\"Gerenciador e-Doc\"", "Falha de comunicação com o Manager eDoc"}},
-        {" --company 2", {"TF_eDoc_Nativo F_eDoc_Nativo Caption=\"Gerenciador e-Doc\""}},
+        {" --company 2",
+         {"TF_eDoc_Nativo F_eDoc_Nativo Caption=\"Gerenciador e-Doc\"",
+          "lblScan Caption=\"O componente fiscal não está disponível nesta versão: StatusDoServico\""}},
     };
     for (const auto& c : casos) {
         Result r =
@@ -563,7 +566,10 @@ TEST_F(HostRun, TheEDocButtonOpensTheCompanysManagerOnTheCurrentNote) {
         EXPECT_EQ(r.code, 0) << r.out;
         for (const char* visto : c.vistos)
             EXPECT_NE(r.out.find(visto), std::string::npos) << visto << "\n" << r.out;
-        EXPECT_EQ(r.out.find("não está disponível"), std::string::npos) << r.out;
+        for (const char* indisponivel :
+             {"Esta função não está disponível", "Esta operação não está disponível",
+              "O gerenciador e-Doc não está disponível"})
+            EXPECT_EQ(r.out.find(indisponivel), std::string::npos) << indisponivel << "\n" << r.out;
     }
 }
 
