@@ -596,7 +596,8 @@ TEST_F(HostRun, AWalkOpensTheNoteOfEachOriginAndSavesAHeaderChange) {
 namespace {
 
 // The eDoc button on the search's current note opens the company's manager: the server one (company 1,
-// its server not running here) with its communication-failure panel, the in-process one for company 2.
+// its server not running here) with its communication-failure panel, the in-process one for company 2,
+// whose failed contingency status query (no fiscal component here) shows the failure's own text.
 TEST_F(HostRun, TheEDocButtonOpensTheCompanysManagerOnTheCurrentNote) {
     const std::string db = Dir() + "/edoc-demo.db";
     const struct {
@@ -605,7 +606,9 @@ TEST_F(HostRun, TheEDocButtonOpensTheCompanysManagerOnTheCurrentNote) {
     } casos[] = {
         {" --demo --company 1",
          {"TF_eDoc F_eDoc Caption=\"Gerenciador e-Doc\"", "Falha de comunicação com o Manager eDoc"}},
-        {" --company 2", {"TF_eDoc_Nativo F_eDoc_Nativo Caption=\"Gerenciador e-Doc\""}},
+        {" --company 2",
+         {"TF_eDoc_Nativo F_eDoc_Nativo Caption=\"Gerenciador e-Doc\"",
+          "lblScan Caption=\"O componente fiscal não está disponível nesta versão: StatusDoServico\""}},
     };
     for (const auto& c : casos) {
         Result r =
@@ -726,6 +729,40 @@ TEST_F(HostRun, TheDemoNFeReachesTheStandInManagerWholeAndAResolveOnceAuthorised
         nota = Rows(*conn, kNota);
     }
     EXPECT_NE(nota[0].find("\tA\t"), std::string::npos) << nota[0];
+}
+
+// A company that does not allow FS-DA: picking it in the NF-e tab's mode combo warns, returns the combo to
+// Normal and applies nothing: no question, no mode sent to notas-standin manager.
+TEST_F(HostRun, AForbiddenFSDAPickReturnsToNormalAndSendsNoMode) {
+    const std::string db = Dir() + "/fsda.db", registro = Dir() + "/fsda.jsonl";
+    hostdb::HostOptions o = Options();
+    o.path = db;
+    hostdb::CreateDemoDatabase(o)->Execute(
+        "UPDATE DURNA_VEN.PARAMETROS SET PERMITE_CONTIGENCIA_FSDA = 0 WHERE CODIGO_EMPRESA = 1");
+    standin::StandInProgram manager(NOTAS_STANDIN,
+                                    {"manager", "--database", db, "--port", "0", "--record", registro});
+    ASSERT_GT(manager.Port(), 0) << manager.FirstLine();
+    o.create = false;
+    hostdb::OpenHostDatabase(o)->Execute(
+        "UPDATE DURNA_NFE.PARAMETROS SET EDOC_PORTA = :P WHERE CODIGO_EMPRESA = 1",
+        {{"P", rtl::Variant(std::to_string(manager.Port()))}});
+    const Result r = RunHost(Env(), "--database '" + db +
+                                        "' --click b_executa --locate qryGrid:SEQUENCIAL_NOTA_ENTRADA=1"
+                                        " --click BtneDoc --set 'comboModo=FS-DA (Desabilitado)' --dump");
+    ASSERT_EQ(r.code, 0) << r.out;
+    EXPECT_NE(r.out.find("[mtWarning] O Modo \"FS-DA\" está desabilitado nos Parâmetros Comerciais.\n"),
+              std::string::npos)
+        << r.out;
+    EXPECT_EQ(r.out.find("Deseja realmente mudar o Modo de Transmissão?"), std::string::npos) << r.out;
+    // The window as the walk leaves it.
+    const size_t combo = r.out.rfind("TComboBox comboModo Text=");
+    ASSERT_NE(combo, std::string::npos) << r.out;
+    EXPECT_EQ(r.out.substr(combo, r.out.find('\n', combo) - combo), "TComboBox comboModo Text=\"Normal\"");
+    EXPECT_EQ(manager.Stop(), 0);
+    std::stringstream pedidos;
+    pedidos << std::ifstream(registro).rdbuf();
+    EXPECT_NE(pedidos.str().find("/ManagerAPIWeb/nfe/modo"), std::string::npos) << pedidos.str();
+    EXPECT_EQ(pedidos.str().find("\"Modo\":"), std::string::npos) << pedidos.str();
 }
 
 } // namespace
