@@ -4,6 +4,7 @@
 // rule.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -50,15 +51,15 @@ protected:
         criarGerenciadorEdoc(1, 0);
         TF_eDoc_Nativo& f = *F_eDoc_Nativo;
         f.spdCTe->DiretorioXmlTomadorServico = Dir() + "/xml";
-        LimpaClausulaIn(CTeSQL::kChaveCaller);
-        InsereClausulaIn(CTeSQL::kChaveCaller, Variant(hostdb::kDemoViagem));
+        LimpaClausulaIn(CTeSQL::kChaveViagem);
+        InsereClausulaIn(CTeSQL::kChaveViagem, Variant(hostdb::kDemoViagem));
         EXPECT_TRUE(f.prepararViagem());
         return f;
     }
     // The window on the demonstration trip as its caller opens it; `work` runs while it shows.
     void NaViagem(const std::function<void(TF_eDoc_Nativo&)>& work) {
-        LimpaClausulaIn(CTeSQL::kChaveCaller);
-        InsereClausulaIn(CTeSQL::kChaveCaller, Variant(hostdb::kDemoViagem));
+        LimpaClausulaIn(CTeSQL::kChaveViagem);
+        InsereClausulaIn(CTeSQL::kChaveViagem, Variant(hostdb::kDemoViagem));
         ui->ExpectModal("TF_eDoc_Nativo", [&](TCustomForm& janela) {
             auto& f = dynamic_cast<TF_eDoc_Nativo&>(janela);
             f.spdCTe->DiretorioXmlTomadorServico = Dir() + "/xml";
@@ -86,10 +87,77 @@ protected:
     }
 };
 
+// The CT-e list holds the closed CT-e under key 15, with their kind and protocol; the trip list the closed
+// CT-e of the trips under key 14, through the trip order or the trip itself, issued by the trip's issuer.
+TEST_F(CTeJanelaTest, ListasPelasChavesDoCaller) {
+    auto ids = [&](const char* sql) {
+        db::TQuery q(nullptr);
+        q.SetDatabaseName("Data_Base");
+        q.SQL().SetText(sql);
+        q.Open();
+        std::vector<int64_t> v;
+        for (; !q.Eof(); q.Next())
+            v.push_back(q.FieldByName("ID_CTE")->Value().AsInteger(0));
+        return v;
+    };
+    Db().Execute("UPDATE DURNA_FIS.CTE SET FECHADO = CASE WHEN ID_CTE = 2 THEN 0 ELSE 1 END, TIPO_CTE = 1,"
+                 " NUMERO_PROTOCOLO = '135260000001', DATA_AUTORIZACAO = TO_DATE('20/01/2026 10:15:00',"
+                 " 'DD/MM/YYYY HH24:MI:SS') WHERE ID_CTE IN (1, 2)");
+    LimpaClausulaIn(CTeSQL::kChaveCTe);
+    for (int id : {1, 2})
+        InsereClausulaIn(CTeSQL::kChaveCTe, Variant(id));
+    EXPECT_EQ(ids(CTeSQL::Cte), (std::vector<int64_t>{1}));
+    db::TQuery cte(nullptr);
+    cte.SetDatabaseName("Data_Base");
+    cte.SQL().SetText(CTeSQL::Cte);
+    cte.Open();
+    EXPECT_EQ(cte.FieldByName("DESCRICAO_TIPO_CTE")->AsString(), "Complemento de Valores");
+    EXPECT_EQ(cte.FieldByName("PROTOCOLO")->AsString(), "135260000001 - 20/01/2026 10:15:00");
+    EXPECT_TRUE(cte.FieldByName("PROTOCOLO_CANCELAMENTO")->IsNull());
+    EXPECT_EQ(cte.FieldByName("CTE_IMPORTADO_TERCEIRO")->AsInteger(), 0);
+
+    LimpaClausulaIn(CTeSQL::kChaveViagem);
+    InsereClausulaIn(CTeSQL::kChaveViagem, Variant(hostdb::kDemoViagem));
+    const std::vector<int64_t> todos = ids(CTeSQL::Viagem);
+    ASSERT_GE(todos.size(), 3u);
+    const int64_t porPedido = todos[0], aberto = todos[1], deOutro = todos[2];
+    // One CT-e reaches the trip only through its trip order, one stays open, one has another issuer.
+    Db().Execute(
+        "UPDATE DURNA_FIS.CTE SET ID_CTE_VIAGEM = NULL, ID_CTE_VIAGEM_PEDIDO ="
+        " (SELECT MIN(ID_CTE_VIAGEM_PEDIDO) FROM DURNA_FIS.CTE_VIAGEM_PEDIDO WHERE ID_CTE_VIAGEM = :V)"
+        " WHERE ID_CTE = :I",
+        {{"V", hostdb::kDemoViagem}, {"I", porPedido}});
+    Db().Execute("UPDATE DURNA_FIS.CTE SET FECHADO = 0 WHERE ID_CTE = :I", {{"I", aberto}});
+    Db().Execute("UPDATE DURNA_FIS.CTE SET CODIGO_EMPRESA = 2 WHERE ID_CTE = :I", {{"I", deOutro}});
+    const std::vector<int64_t> lista = ids(CTeSQL::Viagem);
+    EXPECT_NE(std::find(lista.begin(), lista.end(), porPedido), lista.end());
+    EXPECT_EQ(std::find(lista.begin(), lista.end(), aberto), lista.end());
+    EXPECT_EQ(std::find(lista.begin(), lista.end(), deOutro), lista.end());
+    EXPECT_EQ(lista.size(), todos.size() - 2);
+}
+
+// The selected CT-e's e-mail goes to the party its taker role names: 0 sender, 1 dispatcher, 2 receiver,
+// 3 recipient, 4 payer.
+TEST_F(CTeJanelaTest, OEmailDoSelecionadoPeloPapelDoTomador) {
+    Db().Execute("UPDATE DURNA_FIS.CTE SET ID_ENTIDADE_REMETENTE = 910, ID_ENTIDADE_EXPEDIDOR = 911,"
+                 " ID_ENTIDADE_RECEBEDOR = 912, ID_ENTIDADE_DESTINATARIO = 913, ID_ENTIDADE_TOMADOR = 914"
+                 " WHERE ID_CTE = 1");
+    LimpaClausulaIn(1);
+    InsereClausulaIn(1, Variant(1));
+    for (int papel = 0; papel <= 4; ++papel) {
+        Db().Execute("UPDATE DURNA_FIS.CTE SET TOMADOR = :T WHERE ID_CTE = 1", {{"T", papel}});
+        db::TQuery q(nullptr);
+        q.SetDatabaseName("Data_Base");
+        q.SQL().SetText(CTeSQL::CTeSelecionado);
+        q.Open();
+        EXPECT_EQ(q.FieldByName("ID_ENTIDADE_EMAIL")->AsInteger(), 910 + papel) << papel;
+    }
+}
+
 // The trip window's caller writes its trips, and the manager opens on the trip tab alone with the CT-e in
 // typing ticked.
 TEST_F(CTeJanelaTest, OCallerAbreAAbaDaViagem) {
-    LimpaClausulaIn(CTeSQL::kChaveCaller);
+    LimpaClausulaIn(CTeSQL::kChaveViagem);
     ui->ExpectModal("TF_eDoc_Nativo", [&](TCustomForm& janela) {
         auto& f = dynamic_cast<TF_eDoc_Nativo&>(janela);
         EXPECT_EQ(f.PageControl1->ActivePage(), f.TabSheetViagem);
