@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "edoc/cancel/U_eDocCancelamento.h"
 #include "edoc/cte/CTeSQL.h"
@@ -684,6 +685,104 @@ TEST_F(DacteTest, PaginaDaConferencia) {
                   std::string(NOTAS_SOURCE_DIR) + "/tests/edoc/expected/dacte_conferencia.txt");
     EXPECT_TRUE(m.Ok) << m.Message;
     EXPECT_EQ(r.ppLabelPagina->Caption, "1/1");
+}
+
+// The tariff line: the total of the service components (not the service value) over the unit-01 cargo in
+// thousands plus over the unit-02 cargo; a quantity of 0 adds nothing, no cargo in those units leaves it
+// empty.
+TEST_F(DacteTest, TarifaPelaSomaDosComponentes) {
+    TF_eDoc_Nativo& f = Janela();
+    TF_DacteConferencia& r = *f.dacteConferencia();
+    const double componentes =
+        Value("SELECT SUM(VALOR) FROM DURNA_FIS.CTE_SERVICO_COMPONENTE WHERE ID_CTE = 1").AsFloat();
+    ASSERT_GT(componentes, 0);
+    Db().Execute("UPDATE DURNA_FIS.CTE SET VALOR_PREST_SERVICO_TOTAL = 99999 WHERE ID_CTE = 1");
+    struct Caso {
+        std::vector<std::pair<const char*, double>> cargas;
+        std::optional<double> tarifa;
+    };
+    const std::vector<Caso> casos = {
+        {{{"01", 25000}}, componentes / 25},
+        {{{"02", 10}}, componentes / 10},
+        {{{"01", 25000}, {"02", 10}}, componentes / 25 + componentes / 10},
+        {{{"01", 0}, {"02", 10}}, componentes / 10},
+        {{{"03", 100}}, std::nullopt},
+        {{}, std::nullopt},
+    };
+    for (const Caso& c : casos) {
+        Db().Execute("DELETE FROM DURNA_FIS.CTE_CARGA WHERE ID_CTE = 1");
+        int id = 9000;
+        for (const auto& [unidade, quantidade] : c.cargas)
+            Db().Execute("INSERT INTO DURNA_FIS.CTE_CARGA (ID_CTE_CARGA, ID_CTE, CODIGO_UNIDADE, TIPO_MEDIDA,"
+                         " QUANTIDADE) VALUES (:I, 1, :U, 'PESO', :Q)",
+                         {{"I", ++id}, {"U", unidade}, {"Q", quantidade}});
+        r.Q_ServicoDacte->Close();
+        r.Q_ServicoDacte->ParamByName("id_cte").SetAsInteger(1);
+        r.Q_ServicoDacte->Open();
+        r.Q_ServicoDacte->Last();
+        ASSERT_EQ(r.Q_ServicoDacte->FieldByName("DESCRICAO_TIPO_DESPESA")->AsString(), "TARIFA");
+        EXPECT_EQ(r.Q_ServicoDacte->FieldByName("CODIGO_UNIDADE_MEDIDA")->AsString(), "01");
+        EXPECT_EQ(r.Q_ServicoDacte->FieldByName("TARIFA")->AsFloat(), 0);
+        const auto* valor = r.Q_ServicoDacte->FieldByName("VALOR");
+        if (c.tarifa)
+            EXPECT_NEAR(valor->AsFloat(), *c.tarifa, 1e-6) << c.cargas.size();
+        else
+            EXPECT_TRUE(valor->IsNull()) << c.cargas.size();
+    }
+}
+
+// The conference row's descriptions of the CT-e's codes, its first insurance row and the cargo of a normal
+// or substitute CT-e only.
+TEST_F(DacteTest, DescricoesDaConferencia) {
+    TF_eDoc_Nativo& f = Janela();
+    TF_DacteConferencia& r = *f.dacteConferencia();
+    LimpaClausulaIn(5);
+    InsereClausulaIn(5, Variant(1));
+    Db().Execute("DELETE FROM DURNA_FIS.CTE_CARGA WHERE ID_CTE = 1");
+    Db().Execute("INSERT INTO DURNA_FIS.CTE_CARGA (ID_CTE_CARGA, ID_CTE, CODIGO_UNIDADE, TIPO_MEDIDA,"
+                 " QUANTIDADE) VALUES (9001, 1, '01', 'PESO BRUTO', 1234.5)");
+    Db().Execute("DELETE FROM DURNA_FIS.SITUACAO_TRIBUTARIA WHERE CODIGO_SITUACAO_TRIBUTARIA = '041'");
+    Db().Execute("INSERT INTO DURNA_FIS.SITUACAO_TRIBUTARIA (CODIGO_SITUACAO_TRIBUTARIA, DESCRICAO)"
+                 " VALUES ('041', 'Não tributada')");
+    const std::string seguro = "UPDATE DURNA_FIS.CTE_SEGURO SET RESPONSAVEL = ";
+    const std::string cte = "UPDATE DURNA_FIS.CTE SET ";
+    struct Caso {
+        std::string ajuste;
+        const char* campo;
+        const char* esperado;
+    };
+    const std::vector<Caso> casos = {
+        {cte + "TIPO_CTE = 0", "DESCRICAO_TIPO_CTE", "CT-e Normal"},
+        {cte + "TIPO_CTE = 3", "DESCRICAO_TIPO_CTE", "Substitutivo"},
+        {cte + "TIPO_SERVICO = 0", "DESCRICAO_TIPO_SERVICO", "Normal"},
+        {cte + "TIPO_SERVICO = 1", "DESCRICAO_TIPO_SERVICO", "Subcontratação"},
+        {cte + "TIPO_SERVICO = 2", "DESCRICAO_TIPO_SERVICO", "Redespacho"},
+        {cte + "TIPO_SERVICO = 3", "DESCRICAO_TIPO_SERVICO", "Redespacho Intermediário"},
+        {cte + "TIPO_SERVICO = 4", "DESCRICAO_TIPO_SERVICO", "Vinculado ao Multimodal"},
+        {cte + "FORMA_PAGAMENTO = 0", "DESCRICAO_PAGAMENTO", "PAGO"},
+        {cte + "FORMA_PAGAMENTO = 1", "DESCRICAO_PAGAMENTO", "A PAGAR"},
+        {cte + "FORMA_PAGAMENTO = 2", "DESCRICAO_PAGAMENTO", "OUTROS"},
+        {cte + "LOTACAO = 0", "MRODO_LOTACAO", "NÃO"},
+        {cte + "LOTACAO = 1", "MRODO_LOTACAO", "SIM"},
+        {cte + "CST_ICMS = '41'", "DESCRICAO_CST_ICMS", "(41) Não tributada"},
+        {cte + "CFOP = '5353', NATUREZA_OPERACAO = 'FRETE'", "CFOP", "5353 - FRETE"},
+        {seguro + "0", "RESPONSAVEL", "Remetente"},
+        {seguro + "1", "RESPONSAVEL", "Expedidor"},
+        {seguro + "2", "RESPONSAVEL", "Recebedor"},
+        {seguro + "3", "RESPONSAVEL", "Destinatário"},
+        {seguro + "4", "RESPONSAVEL", "Emitente do CT-e"},
+        {seguro + "5", "RESPONSAVEL", "Tomador de Serviço"},
+        {cte + "TIPO_CTE = 0", "Q_CARGA", "1234,5000"},
+        {cte + "TIPO_CTE = 3", "Q_CARGA", "1234,5000"},
+        {cte + "TIPO_CTE = 1", "Q_CARGA", ""},
+        {cte + "TIPO_CTE = 2", "TPMED", ""},
+        {cte + "TIPO_CTE = 0", "VALOR_ICMS_ST", "0"},
+    };
+    for (const Caso& c : casos) {
+        Db().Execute(c.ajuste + " WHERE ID_CTE = 1");
+        ASSERT_TRUE(r.reabrir(false));
+        EXPECT_EQ(r.Q_DacteConferencia->FieldByName(c.campo)->AsString(), c.esperado) << c.ajuste;
+    }
 }
 
 // The incoming notes of the letters the last letter print held: a new letter always gets one, an issued
