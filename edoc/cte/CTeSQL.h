@@ -28,7 +28,7 @@ extern const char* const BuscaNotaPorCte;
 // The selected CT-e an operation cannot take (:operacao, E send or R resolve), and those not closed.
 extern const char* const SituacaoSelecionadaCTe;
 // Q_CancelamentoCTe: what the cancellation of one CT-e reads (:id_cte).
-extern const char* const CancelamentoCTe;
+extern const char* const Q_cancelamentoCTe;
 // Q_email: the invoice e-mail addresses of an entity with the company's mail settings (:id_entidade,
 // :codigo_empresa).
 extern const char* const Email;

@@ -67,7 +67,7 @@ void TF_eDocBase::EnviarEmailTransportadora(db::TDataSet& query) {
         if (query.FieldByName("SITUACAO")->AsString() == "A")
             InsereClausulaIn(15, query.FieldByName("ID_NOTA_FISCAL")->Value());
     }
-    auto t = NewQuery({FES::Transportadora});
+    auto t = NewQuery({FES::Q_Transportadora});
     t->Open();
     if (t->IsEmpty())
         return;
@@ -101,7 +101,7 @@ void TF_eDocBase::EnviarEmailTransportadora(db::TDataSet& query) {
             exibirLog("Texto de E-mail da Transportadora (" + transportadora + ") não configurado!", clBlack);
             continue;
         }
-        auto dados = NewQuery({FES::DadosEmailTransp});
+        auto dados = NewQuery({FES::Q_DadosEmailTransp});
         dados->ParamByName("codigo_empresa").SetValue(empresa);
         dados->ParamByName("sequencial_transportadora").SetValue(g.transportadora);
         dados->Open();
@@ -124,7 +124,7 @@ void TF_eDocBase::EnviarEmailTransportadora(db::TDataSet& query) {
                 // The notification and its attachments are one: a failure leaves neither.
                 db::TransactionGuard transacao(*db::Session->OpenDatabase("Data_Base"));
                 const rtl::Variant id(ProximoSequencial("DURNA.SQ_NOTIFICACAO"));
-                auto n = NewQuery({FES::InserirNotificacao});
+                auto n = NewQuery({FES::Q_InserirNotificacao});
                 n->ParamByName("ID_NOTIFICACAO").SetValue(id);
                 n->ParamByName("ID_PROCESSO_NOTIFICACAO")
                     .SetValue(texto->FieldByName("ID_PROCESSO_NOTIFICACAO")->Value());
