@@ -26,8 +26,8 @@ namespace {
 // VAT-withholding receipt's.
 void LayoutPipelines(report::TQuickRep& relatorio) {
     const std::pair<const char*, const char*> pipelines[] = {
-        {"RBpp_NotaFiscal", ImpressaoFormularioSQL::NotaFiscal},
-        {"RBpp_ItemNota", ImpressaoFormularioSQL::ItemNota},
+        {"RBpp_NotaFiscal", ImpressaoFormularioSQL::Q_NotaFiscal},
+        {"RBpp_ItemNota", ImpressaoFormularioSQL::Q_ItemNota},
     };
     for (const auto& [nome, sql] : pipelines) {
         auto* q = rtl::NewOwned<db::TQuery>(&relatorio);

@@ -15,7 +15,7 @@ using namespace vcl;
 
 namespace {
 
-constexpr const char* kPendentesAverbacaoSQL =
+constexpr const char* Q_CtePendenteAverbacaoSeguro =
     "SELECT C.ID_CTE FROM DURNA_FIS.CTE C, DURNA_FIS.CTE_SEGURO CS, DURNA_FIS.SEGURADORA S"
     " WHERE C.SITUACAO = 'C' AND CS.ID_CTE = C.ID_CTE AND S.ID_SEGURADORA = CS.ID_SEGURADORA"
     " AND CS.ID_CTE_SEGURO = (SELECT MIN(X.ID_CTE_SEGURO) FROM DURNA_FIS.CTE_SEGURO X"
@@ -44,14 +44,14 @@ constexpr const char* kAverbacaoMDFeExistenteSQL =
     "SELECT MIN(A.ID_MDFE_SEGURO_AVERBACAO) FROM DURNA_FIS.MDFE_SEGURO_AVERBACAO A, DURNA_FIS.MDFE_SEGURO S,"
     " DURNA_FIS.MDFE_DOCUMENTO D WHERE A.ID_MDFE_SEGURO = S.ID_MDFE_SEGURO AND S.ID_MDFE = D.ID_MDFE"
     " AND D.ID_CTE = :id_cte AND A.NUMERO_AVERBACAO = :numero";
-constexpr const char* kExcluiAverbacaoSQL =
+constexpr const char* Q_ExcluiAverbacao =
     "DELETE FROM DURNA_FIS.MDFE_SEGURO_AVERBACAO WHERE ID_MDFE_SEGURO_AVERBACAO = :id";
 constexpr const char* kSeguroMDFeSemAverbacaoSQL =
     "SELECT MIN(S.ID_MDFE_SEGURO) FROM DURNA_FIS.MDFE_SEGURO S, DURNA_FIS.MDFE_DOCUMENTO D"
     " WHERE S.ID_MDFE = D.ID_MDFE AND D.ID_CTE = :id_cte AND NOT EXISTS (SELECT 1"
     " FROM DURNA_FIS.MDFE_SEGURO_AVERBACAO A WHERE A.ID_MDFE_SEGURO = S.ID_MDFE_SEGURO"
     " AND A.NUMERO_AVERBACAO = :numero)";
-constexpr const char* kInsereAverbacaoSQL =
+constexpr const char* Q_insereAverbacao =
     "INSERT INTO DURNA_FIS.MDFE_SEGURO_AVERBACAO (ID_MDFE_SEGURO_AVERBACAO, ID_MDFE_SEGURO, NUMERO_AVERBACAO)"
     " VALUES (DURNA_FIS.SQ_MDFE_SEGURO_AVERBACAO.NEXTVAL, :id, :numero)";
 
@@ -119,7 +119,7 @@ void TF_eDocBase::averbarCTeEnviados(db::TDataSet& query, bool consultarStatus) 
 
 db::TDataSet* TF_eDocBase::selecionarCTeAverbacaoPendente() {
     LimpaClausulaIn(1);
-    auto pendentes = NewQuery({kPendentesAverbacaoSQL});
+    auto pendentes = NewQuery({Q_CtePendenteAverbacaoSeguro});
     pendentes->Open();
     for (pendentes->First(); !pendentes->Eof(); pendentes->Next())
         InsereClausulaIn(1, pendentes->FieldByName("ID_CTE")->Value());
@@ -189,7 +189,7 @@ void TF_eDocBase::gravarRetornoAverbacao(const TXMLAverbacao& r, bool cancelamen
         const rtl::Variant existente =
             ValorAverbacao(kAverbacaoMDFeExistenteSQL, {{"id_cte", id_cte}, {"numero", numero}});
         if (!existente.IsNull())
-            ExecutaAverbacao(kExcluiAverbacaoSQL, {{"id", existente}});
+            ExecutaAverbacao(Q_ExcluiAverbacao, {{"id", existente}});
     } else {
         ExecutaAverbacao(kAverbacaoEmissaoSQL,
                          {{"xml", r.XML}, {"numero", numero}, {"data", data}, {"id_cte", id_cte}});
@@ -197,7 +197,7 @@ void TF_eDocBase::gravarRetornoAverbacao(const TXMLAverbacao& r, bool cancelamen
         const rtl::Variant seguro =
             ValorAverbacao(kSeguroMDFeSemAverbacaoSQL, {{"id_cte", id_cte}, {"numero", numero}});
         if (!seguro.IsNull())
-            ExecutaAverbacao(kInsereAverbacaoSQL, {{"id", seguro}, {"numero", numero}});
+            ExecutaAverbacao(Q_insereAverbacao, {{"id", seguro}, {"numero", numero}});
     }
     transacao.Commit();
 }

@@ -266,22 +266,22 @@ std::string TF_eDoc_Nativo::pdfDACTE(db::TDataSet& cte) {
 }
 
 void gerenciarViagensEmpresa(int32_t empresa) {
-    LimpaClausulaIn(CTeSQL::kChaveCaller);
+    LimpaClausulaIn(CTeSQL::kChaveViagem);
     auto q = NewQuery({CTeSQL::ViagensEmpresa});
     q->ParamByName("empresa").SetAsInteger(empresa);
     q->Open();
     for (; !q->Eof(); q->Next())
-        InsereClausulaIn(CTeSQL::kChaveCaller, q->Fields()[0]->Value());
+        InsereClausulaIn(CTeSQL::kChaveViagem, q->Fields()[0]->Value());
     // The in-process window frees itself when it closes; the server one belongs to the application.
     criarGerenciadorEdoc(empresa, 0)->gerenciarViagem();
 }
 
 void gerenciarCTeEmpresa(int32_t empresa) {
-    LimpaClausulaIn(CTeSQL::kChaveCaller);
+    LimpaClausulaIn(CTeSQL::kChaveCTe);
     auto q = NewQuery({CTeSQL::CTeAvulsosEmpresa});
     q->ParamByName("empresa").SetAsInteger(empresa);
     q->Open();
     for (; !q->Eof(); q->Next())
-        InsereClausulaIn(CTeSQL::kChaveCaller, q->Fields()[0]->Value());
+        InsereClausulaIn(CTeSQL::kChaveCTe, q->Fields()[0]->Value());
     criarGerenciadorEdoc(empresa, 0)->gerenciarCTe();
 }

@@ -33,14 +33,43 @@ namespace {
 
 } // namespace
 
-const char* const Cte = "/*PRG# 6773*/ SELECT" CTE_COLUNAS_LISTA
-                        " WHERE C.ID_CTE IN (SELECT K.NUMERO FROM DURNA.CLAUSULA_IN K WHERE K.CHAVE = 17)"
-                        " ORDER BY C.SERIE, C.NUMERO";
+// The CT-e list's own columns: the id the window refreshes by, the kind, the protocols with their dates and
+// the flags.
+#define CTE_COLUNAS_CTE                                                                                      \
+    " C.ID_CTE ID_NOTA_FISCAL, DECODE(C.TIPO_CTE, 0, 'Normal', 1, 'Complemento de Valores', 2,"              \
+    " 'Anulação de Valores', 3, 'Substitutivo') DESCRICAO_TIPO_CTE,"                                       \
+    " CASE WHEN C.NUMERO_PROTOCOLO IS NOT NULL THEN C.NUMERO_PROTOCOLO || ' - ' ||"                          \
+    " TO_CHAR(C.DATA_AUTORIZACAO, 'DD/MM/YYYY HH24:MI:SS') END PROTOCOLO,"                                   \
+    " CASE WHEN C.NUMERO_PROTOCOLO_CANCELAMENTO IS NOT NULL"                                                 \
+    " THEN C.NUMERO_PROTOCOLO_CANCELAMENTO || ' - ' ||"                                                      \
+    " TO_CHAR(C.DATA_CANCELAMENTO, 'DD/MM/YYYY HH24:MI:SS') END PROTOCOLO_CANCELAMENTO,"                     \
+    " '' LINHA_DIGITAVEL, NVL(C.CTE_IMPORTADO_TERCEIRO, 0) CTE_IMPORTADO_TERCEIRO,"
+
+const char* const Cte =
+    "/*PRG# 6773*/ SELECT" CTE_COLUNAS_CTE CTE_COLUNAS_LISTA
+    " WHERE C.ID_CTE IN (SELECT K.NUMERO FROM DURNA.CLAUSULA_IN K WHERE K.CHAVE = 15) AND C.FECHADO = 1"
+    " ORDER BY C.NUMERO";
+
+// A trip's CT-e are those of its orders and those tied to the trip itself, closed and issued by the trip's
+// own issuer: the list and the trip it reaches, then the trips under key 14.
+#define CTE_DA_VIAGEM " SELECT" CTE_COLUNAS_LISTA " JOIN DURNA_FIS.CTE_VIAGEM V ON V.ID_CTE_VIAGEM ="
+#define CTE_VIAGEM_DO_PEDIDO                                                                                 \
+    " (SELECT VP.ID_CTE_VIAGEM FROM DURNA_FIS.CTE_VIAGEM_PEDIDO VP"                                          \
+    " WHERE VP.ID_CTE_VIAGEM_PEDIDO = C.ID_CTE_VIAGEM_PEDIDO)"
+#define CTE_VIAGENS_DO_CALLER                                                                                \
+    " JOIN DURNA_FIS.EMPRESA EV ON EV.CODIGO_EMPRESA = V.CODIGO_EMPRESA"                                     \
+    " WHERE V.ID_CTE_VIAGEM IN (SELECT K.NUMERO FROM DURNA.CLAUSULA_IN K WHERE K.CHAVE = 14)"                \
+    " AND C.FECHADO = 1 AND DURNA.SO_NUMERO(EV.CGC) = DURNA.SO_NUMERO(E.CGC)"
 
 const char* const Viagem =
-    "/*PRG# 6773*/ SELECT" CTE_COLUNAS_LISTA
-    " WHERE C.ID_CTE_VIAGEM IN (SELECT K.NUMERO FROM DURNA.CLAUSULA_IN K WHERE K.CHAVE = 17)"
-    " AND C.FECHADO = 1 ORDER BY C.ID_CTE_VIAGEM, C.SERIE, C.NUMERO";
+    "/*PRG# 6773*/ SELECT * FROM (" CTE_DA_VIAGEM CTE_VIAGEM_DO_PEDIDO CTE_VIAGENS_DO_CALLER
+    " UNION" CTE_DA_VIAGEM " C.ID_CTE_VIAGEM" CTE_VIAGENS_DO_CALLER
+    ") ORDER BY ID_CTE_VIAGEM, SERIE, NUMERO_DOCUMENTO";
+
+#undef CTE_VIAGENS_DO_CALLER
+#undef CTE_VIAGEM_DO_PEDIDO
+#undef CTE_DA_VIAGEM
+#undef CTE_COLUNAS_CTE
 
 const char* const ViagemCteNfe =
     "/*PRG# 6773*/ SELECT" CTE_COLUNAS_LISTA
@@ -52,25 +81,41 @@ const char* const ViagemCteNfe =
 const char* const CTeSelecionado =
     "/*PRG# 6773*/ SELECT C.ID_CTE, C.NUMERO NUMERO_DOCUMENTO, C.SERIE, C.SITUACAO, C.CHAVE_ACESSO,"
     " DECODE(NVL(CC.DOCUMENTO_MANUAL, 0), 0, 'CTe', 'CT') ESPECIE, C.FORMA_EMISSAO, C.TOMADOR TOMADOR_PAPEL, "
-    "C.FECHADO, C.CODIGO_EMPRESA, C.ID_CTE_VIAGEM," CTE_PARTE("REMETENTE", "ID_ENTIDADE_REMETENTE")
-        CTE_PARTE("EXPEDIDOR", "ID_ENTIDADE_EXPEDIDOR") CTE_PARTE("RECEBEDOR", "ID_ENTIDADE_RECEBEDOR")
-            CTE_PARTE("DESTINATARIO", "ID_ENTIDADE_DESTINATARIO") CTE_PARTE(
-                "TOMADOR",
-                "ID_ENTIDADE_TOMADOR") " NVL(CC.DOCUMENTO_MANUAL, 0) DOCUMENTO_MANUAL,"
-                                       " NVL(CC.DOCUMENTO_EMITIDO_FORA_SISTEMA, 0) "
-                                       "DOCUMENTO_EMITIDO_FORA_SISTEMA, C.ARQUIVO_CTE,"
-                                       " E.ID_ENTIDADE EMITENTE_ID_ENTIDADE,"
-                                       " CASE WHEN EXISTS (SELECT 1 FROM DURNA_FIS.CTE_CARTA_FRETE CF JOIN "
-                                       "DURNA_FIS.CTE_CARTA_FRETE_EMISSAO CE"
-                                       " ON CE.ID_CTE_CARTA_FRETE = CF.SEQUENCIAL_CARTA_FRETE WHERE "
-                                       "CF.ID_CTE = C.ID_CTE) THEN 1 ELSE 0 END IMPRESSA"
-                                       " FROM DURNA_FIS.CTE C"
-                                       " JOIN DURNA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = C.CODIGO_EMPRESA"
-                                       " LEFT JOIN DURNA_FIS.CATEGORIA_CTE CC ON CC.ID_CATEGORIA_CTE = "
-                                       "C.ID_CATEGORIA_CTE"
-                                       " WHERE C.ID_CTE IN (SELECT K.NUMERO FROM DURNA.CLAUSULA_IN K WHERE "
-                                       "K.CHAVE = 1)"
-                                       " ORDER BY C.SERIE, C.NUMERO";
+    "C.FECHADO, C.CODIGO_EMPRESA, C.ID_CTE_VIAGEM," CTE_PARTE("REMETENTE", "ID_ENTIDADE_REMETENTE") CTE_PARTE(
+        "EXPEDIDOR", "ID_ENTIDADE_EXPEDIDOR") CTE_PARTE("RECEBEDOR", "ID_ENTIDADE_RECEBEDOR")
+        CTE_PARTE("DESTINATARIO", "ID_ENTIDADE_DESTINATARIO") CTE_PARTE(
+            "TOMADOR",
+            "ID_ENTIDADE_TOMADOR") " NVL(CC.DOCUMENTO_MANUAL, 0) DOCUMENTO_MANUAL,"
+                                   " NVL(CC.DOCUMENTO_EMITIDO_FORA_SISTEMA, 0) "
+                                   "DOCUMENTO_EMITIDO_FORA_SISTEMA, C.ARQUIVO_CTE,"
+                                   " E.ID_ENTIDADE EMITENTE_ID_ENTIDADE,"
+                                   " CASE WHEN EXISTS (SELECT 1 FROM DURNA_FIS.CTE_CARTA_FRETE CF JOIN "
+                                   "DURNA_FIS.CTE_CARTA_FRETE_EMISSAO CE"
+                                   " ON CE.ID_CTE_CARTA_FRETE = CF.SEQUENCIAL_CARTA_FRETE WHERE "
+                                   "CF.ID_CTE = C.ID_CTE) THEN 1 ELSE 0 END IMPRESSA,"
+                                   // the party the taker role names receives the e-mail
+                                   " DECODE(C.TOMADOR, 0, C.ID_ENTIDADE_REMETENTE, 1, "
+                                   "C.ID_ENTIDADE_EXPEDIDOR,"
+                                   " 2, C.ID_ENTIDADE_RECEBEDOR, 3, C.ID_ENTIDADE_DESTINATARIO, 4,"
+                                   " C.ID_ENTIDADE_TOMADOR) ID_ENTIDADE_EMAIL,"
+                                   " E.RAZAO_SOCIAL EMITENTE_RAZAO_SOCIAL, E.CIDADE || '-' || E.UF "
+                                   "EMITENTE_CIDADE,"
+                                   " (SELECT MAX(NS.ID_NOTA_FISCAL) FROM DURNA_FIS.CTE_VIAGEM_PEDIDO VP"
+                                   " JOIN DURNA_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_NOTA_SAIDA = "
+                                   "VP.SEQUENCIAL_NOTA_SAIDA"
+                                   " WHERE VP.ID_CTE_VIAGEM_PEDIDO = C.ID_CTE_VIAGEM_PEDIDO) ID_NOTA_FISCAL,"
+                                   " CF.SEQUENCIAL_CARTA_FRETE, '' LINHA_DIGITAVEL,"
+                                   " NVL(C.CTE_IMPORTADO_TERCEIRO, 0) CTE_IMPORTADO_TERCEIRO"
+                                   " FROM DURNA_FIS.CTE C"
+                                   " JOIN DURNA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = C.CODIGO_EMPRESA"
+                                   " LEFT JOIN DURNA_FIS.CATEGORIA_CTE CC ON CC.ID_CATEGORIA_CTE = "
+                                   "C.ID_CATEGORIA_CTE"
+                                   " LEFT JOIN DURNA_FIS.CTE_CARTA_FRETE CF ON CF.SEQUENCIAL_CARTA_FRETE ="
+                                   " (SELECT MIN(F.SEQUENCIAL_CARTA_FRETE) FROM DURNA_FIS.CTE_CARTA_FRETE F "
+                                   "WHERE F.ID_CTE = C.ID_CTE)"
+                                   " WHERE C.ID_CTE IN (SELECT K.NUMERO FROM DURNA.CLAUSULA_IN K WHERE "
+                                   "K.CHAVE = 1)"
+                                   " ORDER BY C.SERIE, C.NUMERO";
 
 const char* const VerificaFatNFeCTe =
     "/*PRG# 6773*/ SELECT C.ID_CTE_VIAGEM FROM DURNA_FIS.CTE C"
@@ -93,7 +138,7 @@ const char* const SituacaoSelecionadaCTe =
     " WHERE C.ID_CTE IN (SELECT K.NUMERO FROM DURNA.CLAUSULA_IN K WHERE K.CHAVE = 1) AND NVL(C.FECHADO, 0) = "
     "0";
 
-const char* const CancelamentoCTe =
+const char* const Q_cancelamentoCTe =
     "/*PRG# 6773*/ SELECT C.ID_CTE, C.JUSTIFICATIVA_CANCELAMENTO, C.DATA_CANCELAMENTO, C.SITUACAO,"
     " C.CHAVE_ACESSO, DURNA.SO_NUMERO(E.CGC) CNPJ,"
     " TO_CHAR(NVL(C.DATA_CANCELAMENTO, SYSDATE), 'DD/MM/YYYY HH24:MI:SS') DATA_CANCELAMENTO_CTE,"

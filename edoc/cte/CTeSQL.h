@@ -5,18 +5,21 @@
 
 namespace CTeSQL {
 
-// The trip or CT-e list key of DURNA.CLAUSULA_IN that the caller of gerenciarCTe or gerenciarViagem fills.
-inline constexpr int kChaveCaller = 17;
+// The keys of DURNA.CLAUSULA_IN the callers of gerenciarCTe (the CT-e) and gerenciarViagem (the trips) fill.
+inline constexpr int kChaveCTe = 15;
+inline constexpr int kChaveViagem = 14;
 
-// Q_Cte: the CT-e the caller hands over (key 17).
+// Q_Cte: the closed CT-e the caller hands over (key 15), with their kind, protocols and flags.
 extern const char* const Cte;
-// Q_Viagem: the closed CT-e of the trips the caller hands over (key 17).
+// Q_Viagem: the closed CT-e of the trips the caller hands over (key 14), through their trip order or
+// their trip, issued by the trip's issuer.
 extern const char* const Viagem;
 // Q_ViagemCteNfe: the CT-e of the trip orders whose outgoing notes belong to a load list
 // (:sequencial_romaneio).
 extern const char* const ViagemCteNfe;
 // Q_CTeSelecionado: the CT-e of the selection table (key 1), with every party, the category flags, the XML
-// and whether its freight letter was issued.
+// and whether its freight letter was issued, the party that takes the e-mail, the issuer's name and city,
+// the outgoing note and the freight letter.
 extern const char* const CTeSelecionado;
 // Q_VerificaFat_NFe_CTe: the trips of the CT-e carrying a load list's notes (:sequencial_romaneio).
 extern const char* const VerificaFatNFeCTe;
@@ -25,7 +28,7 @@ extern const char* const BuscaNotaPorCte;
 // The selected CT-e an operation cannot take (:operacao, E send or R resolve), and those not closed.
 extern const char* const SituacaoSelecionadaCTe;
 // Q_CancelamentoCTe: what the cancellation of one CT-e reads (:id_cte).
-extern const char* const CancelamentoCTe;
+extern const char* const Q_cancelamentoCTe;
 // Q_email: the invoice e-mail addresses of an entity with the company's mail settings (:id_entidade,
 // :codigo_empresa).
 extern const char* const Email;

@@ -114,7 +114,7 @@ void TF_eDocBase::gerenciaCancelamentoCTe(db::TDataSet& query) {
 // The CT-e of a cancellation once it may go: authorised, no title of it received, the user's answer yes;
 // marked in processing and its justification defaulted. Null when it stops here.
 std::unique_ptr<db::TQuery> TF_eDocBase::abrirCancelamentoCTe(double id_cte) {
-    auto cte = NewQuery({CTeSQL::CancelamentoCTe});
+    auto cte = NewQuery({CTeSQL::Q_cancelamentoCTe});
     cte->ParamByName("id_cte").SetAsFloat(id_cte);
     cte->Open();
     if (cte->IsEmpty() || cte->FieldByName("SITUACAO")->AsString() != "A") {

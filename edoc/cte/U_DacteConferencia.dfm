@@ -141,7 +141,7 @@ object F_DacteConferencia: TF_DacteConferencia
         Width = 100
         Height = 16
         DataSet = Q_DacteConferencia
-        DataField = 'DESCRICAO_SITUACAO'
+        DataField = 'SITUACAO_NOTA'
       end
       object ppRotuloCTe6: TQRLabel
         Left = 0
@@ -205,7 +205,7 @@ object F_DacteConferencia: TF_DacteConferencia
         Width = 250
         Height = 16
         DataSet = Q_DacteConferencia
-        DataField = 'INICIO_PRESTACAO'
+        DataField = 'ORIGEM_PRESTACAO'
       end
       object ppRotuloCTe10: TQRLabel
         Left = 360
@@ -221,12 +221,12 @@ object F_DacteConferencia: TF_DacteConferencia
         Width = 250
         Height = 16
         DataSet = Q_DacteConferencia
-        DataField = 'FIM_PRESTACAO'
+        DataField = 'DESTINO_PRESTACAO'
       end
     end
     object ppDetailBand4: TQRBand
       BandType = rbDetail
-      Height = 104
+      Height = 320
       object ppRotuloParte1: TQRLabel
         Left = 0
         Top = 0
@@ -249,7 +249,7 @@ object F_DacteConferencia: TF_DacteConferencia
         Width = 158
         Height = 16
         DataSet = Q_DacteConferencia
-        DataField = 'REMETENTE_CNPJ'
+        DataField = 'REM_CNPJ_CPF'
       end
       object ppRotuloParte2: TQRLabel
         Left = 0
@@ -273,7 +273,7 @@ object F_DacteConferencia: TF_DacteConferencia
         Width = 158
         Height = 16
         DataSet = Q_DacteConferencia
-        DataField = 'DESTINATARIO_CNPJ'
+        DataField = 'DEST_CNPJ_CPF'
       end
       object ppRotuloParte3: TQRLabel
         Left = 0
@@ -435,6 +435,374 @@ object F_DacteConferencia: TF_DacteConferencia
         DataField = 'VALOR_PREST_SERVICO_TOTAL'
         Alignment = taRightJustify
       end
+      object ppRotuloDado1: TQRLabel
+        Left = 0
+        Top = 104
+        Width = 88
+        Height = 16
+        Caption = 'Endereço:'
+        Font.Style = [fsBold]
+      end
+      object ppDado1: TQRDBText
+        Left = 90
+        Top = 104
+        Width = 620
+        Height = 16
+        DataSet = Q_DacteConferencia
+        DataField = 'LOGRADOURO_EMPRESA'
+      end
+      object ppRotuloDado2: TQRLabel
+        Left = 0
+        Top = 122
+        Width = 88
+        Height = 16
+        Caption = 'Fone:'
+        Font.Style = [fsBold]
+      end
+      object ppDado2: TQRDBText
+        Left = 90
+        Top = 122
+        Width = 260
+        Height = 16
+        DataSet = Q_DacteConferencia
+        DataField = 'FONE_EMPRESA'
+      end
+      object ppRotuloDado3: TQRLabel
+        Left = 360
+        Top = 122
+        Width = 100
+        Height = 16
+        Caption = 'CEP:'
+        Font.Style = [fsBold]
+      end
+      object ppDado3: TQRDBText
+        Left = 462
+        Top = 122
+        Width = 250
+        Height = 16
+        DataSet = Q_DacteConferencia
+        DataField = 'CEP_EMPRESA'
+      end
+      object ppRotuloDado4: TQRLabel
+        Left = 0
+        Top = 140
+        Width = 88
+        Height = 16
+        Caption = 'Tipo:'
+        Font.Style = [fsBold]
+      end
+      object ppDado4: TQRDBText
+        Left = 90
+        Top = 140
+        Width = 260
+        Height = 16
+        DataSet = Q_DacteConferencia
+        DataField = 'DESCRICAO_TIPO_CTE'
+      end
+      object ppRotuloDado5: TQRLabel
+        Left = 360
+        Top = 140
+        Width = 100
+        Height = 16
+        Caption = 'Serviço:'
+        Font.Style = [fsBold]
+      end
+      object ppDado5: TQRDBText
+        Left = 462
+        Top = 140
+        Width = 250
+        Height = 16
+        DataSet = Q_DacteConferencia
+        DataField = 'DESCRICAO_TIPO_SERVICO'
+      end
+      object ppRotuloDado6: TQRLabel
+        Left = 0
+        Top = 158
+        Width = 88
+        Height = 16
+        Caption = 'Pagamento:'
+        Font.Style = [fsBold]
+      end
+      object ppDado6: TQRDBText
+        Left = 90
+        Top = 158
+        Width = 260
+        Height = 16
+        DataSet = Q_DacteConferencia
+        DataField = 'DESCRICAO_PAGAMENTO'
+      end
+      object ppRotuloDado7: TQRLabel
+        Left = 360
+        Top = 158
+        Width = 100
+        Height = 16
+        Caption = 'Modo:'
+        Font.Style = [fsBold]
+      end
+      object ppDado7: TQRDBText
+        Left = 462
+        Top = 158
+        Width = 250
+        Height = 16
+        DataSet = Q_DacteConferencia
+        DataField = 'MODO'
+      end
+      object ppRotuloDado8: TQRLabel
+        Left = 0
+        Top = 176
+        Width = 88
+        Height = 16
+        Caption = 'Protocolo:'
+        Font.Style = [fsBold]
+      end
+      object ppDado8: TQRDBText
+        Left = 90
+        Top = 176
+        Width = 260
+        Height = 16
+        DataSet = Q_DacteConferencia
+        DataField = 'PROTOCOLO'
+      end
+      object ppRotuloDado9: TQRLabel
+        Left = 360
+        Top = 176
+        Width = 100
+        Height = 16
+        Caption = 'Cancelamento:'
+        Font.Style = [fsBold]
+      end
+      object ppDado9: TQRDBText
+        Left = 462
+        Top = 176
+        Width = 250
+        Height = 16
+        DataSet = Q_DacteConferencia
+        DataField = 'PROTOCOLO_CANCELAMENTO'
+      end
+      object ppRotuloDado10: TQRLabel
+        Left = 0
+        Top = 194
+        Width = 88
+        Height = 16
+        Caption = 'CST:'
+        Font.Style = [fsBold]
+      end
+      object ppDado10: TQRDBText
+        Left = 90
+        Top = 194
+        Width = 260
+        Height = 16
+        DataSet = Q_DacteConferencia
+        DataField = 'DESCRICAO_CST_ICMS'
+      end
+      object ppRotuloDado11: TQRLabel
+        Left = 360
+        Top = 194
+        Width = 100
+        Height = 16
+        Caption = 'ICMS ST:'
+        Font.Style = [fsBold]
+      end
+      object ppDado11: TQRDBText
+        Left = 462
+        Top = 194
+        Width = 250
+        Height = 16
+        DataSet = Q_DacteConferencia
+        DataField = 'VALOR_ICMS_ST'
+      end
+      object ppRotuloDado12: TQRLabel
+        Left = 0
+        Top = 212
+        Width = 88
+        Height = 16
+        Caption = 'Lotação:'
+        Font.Style = [fsBold]
+      end
+      object ppDado12: TQRDBText
+        Left = 90
+        Top = 212
+        Width = 260
+        Height = 16
+        DataSet = Q_DacteConferencia
+        DataField = 'MRODO_LOTACAO'
+      end
+      object ppRotuloDado13: TQRLabel
+        Left = 360
+        Top = 212
+        Width = 100
+        Height = 16
+        Caption = 'Seguradora:'
+        Font.Style = [fsBold]
+      end
+      object ppDado13: TQRDBText
+        Left = 462
+        Top = 212
+        Width = 250
+        Height = 16
+        DataSet = Q_DacteConferencia
+        DataField = 'NOME_SEGURADORA'
+      end
+      object ppRotuloDado14: TQRLabel
+        Left = 0
+        Top = 230
+        Width = 88
+        Height = 16
+        Caption = 'Responsável:'
+        Font.Style = [fsBold]
+      end
+      object ppDado14: TQRDBText
+        Left = 90
+        Top = 230
+        Width = 260
+        Height = 16
+        DataSet = Q_DacteConferencia
+        DataField = 'RESPONSAVEL'
+      end
+      object ppRotuloDado15: TQRLabel
+        Left = 360
+        Top = 230
+        Width = 100
+        Height = 16
+        Caption = 'Apólice:'
+        Font.Style = [fsBold]
+      end
+      object ppDado15: TQRDBText
+        Left = 462
+        Top = 230
+        Width = 250
+        Height = 16
+        DataSet = Q_DacteConferencia
+        DataField = 'NUMERO_APOLICE'
+      end
+      object ppRotuloDado16: TQRLabel
+        Left = 0
+        Top = 248
+        Width = 88
+        Height = 16
+        Caption = 'Averbação:'
+        Font.Style = [fsBold]
+      end
+      object ppDado16: TQRDBText
+        Left = 90
+        Top = 248
+        Width = 260
+        Height = 16
+        DataSet = Q_DacteConferencia
+        DataField = 'NUMERO_AVERBACAO'
+      end
+      object ppRotuloDado17: TQRLabel
+        Left = 360
+        Top = 248
+        Width = 100
+        Height = 16
+        Caption = 'Medida:'
+        Font.Style = [fsBold]
+      end
+      object ppDado17: TQRDBText
+        Left = 462
+        Top = 248
+        Width = 250
+        Height = 16
+        DataSet = Q_DacteConferencia
+        DataField = 'TPMED'
+      end
+      object ppRotuloDado18: TQRLabel
+        Left = 0
+        Top = 266
+        Width = 88
+        Height = 16
+        Caption = 'Quantidade:'
+        Font.Style = [fsBold]
+      end
+      object ppDado18: TQRDBText
+        Left = 90
+        Top = 266
+        Width = 260
+        Height = 16
+        DataSet = Q_DacteConferencia
+        DataField = 'Q_CARGA'
+      end
+      object ppRotuloDado19: TQRLabel
+        Left = 360
+        Top = 266
+        Width = 100
+        Height = 16
+        Caption = 'Pedágio:'
+        Font.Style = [fsBold]
+      end
+      object ppDado19: TQRDBText
+        Left = 462
+        Top = 266
+        Width = 250
+        Height = 16
+        DataSet = Q_DacteConferencia
+        DataField = 'CNPJ_FORNECEDOR'
+      end
+      object ppRotuloDado20: TQRLabel
+        Left = 0
+        Top = 284
+        Width = 88
+        Height = 16
+        Caption = 'Comprovante:'
+        Font.Style = [fsBold]
+      end
+      object ppDado20: TQRDBText
+        Left = 90
+        Top = 284
+        Width = 260
+        Height = 16
+        DataSet = Q_DacteConferencia
+        DataField = 'NUMERO_COMPROVANTE'
+      end
+      object ppRotuloDado21: TQRLabel
+        Left = 360
+        Top = 284
+        Width = 100
+        Height = 16
+        Caption = 'Pagador:'
+        Font.Style = [fsBold]
+      end
+      object ppDado21: TQRDBText
+        Left = 462
+        Top = 284
+        Width = 250
+        Height = 16
+        DataSet = Q_DacteConferencia
+        DataField = 'CNPJ_RESPONSAVEL'
+      end
+      object ppRotuloDado22: TQRLabel
+        Left = 0
+        Top = 302
+        Width = 88
+        Height = 16
+        Caption = 'Motorista:'
+        Font.Style = [fsBold]
+      end
+      object ppDado22: TQRDBText
+        Left = 90
+        Top = 302
+        Width = 260
+        Height = 16
+        DataSet = Q_DacteConferencia
+        DataField = 'NOME_MOTORISTA'
+      end
+      object ppRotuloDado23: TQRLabel
+        Left = 360
+        Top = 302
+        Width = 100
+        Height = 16
+        Caption = 'CPF:'
+        Font.Style = [fsBold]
+      end
+      object ppDado23: TQRDBText
+        Left = 462
+        Top = 302
+        Width = 250
+        Height = 16
+        DataSet = Q_DacteConferencia
+        DataField = 'CPF_MOTORISTA'
+      end
     end
     object ppSubTransportador: TQRSubDetail
       object ppTransportador: TQuickRep
@@ -561,7 +929,7 @@ object F_DacteConferencia: TF_DacteConferencia
             Width = 300
             Height = 16
             DataSet = Q_DocDacte
-            DataField = 'DOCUMENTO_DESCRICAO'
+            DataField = 'DESC_NF'
           end
           object ppDBChave: TQRDBText
             Left = 0
@@ -569,7 +937,7 @@ object F_DacteConferencia: TF_DacteConferencia
             Width = 418
             Height = 16
             DataSet = Q_DocDacte
-            DataField = 'CHAVE'
+            DataField = 'DESC_DOC_NFE'
           end
           object ppDBcpfEmitente: TQRDBText
             Left = 420
@@ -577,7 +945,7 @@ object F_DacteConferencia: TF_DacteConferencia
             Width = 160
             Height = 16
             DataSet = Q_DocDacte
-            DataField = 'CPF_EMITENTE'
+            DataField = 'RETIRADA_CNPJ'
           end
         end
       end
@@ -614,7 +982,7 @@ object F_DacteConferencia: TF_DacteConferencia
             Width = 300
             Height = 16
             DataSet = Q_ServicoDacte
-            DataField = 'DESCRICAO'
+            DataField = 'DESCRICAO_TIPO_DESPESA'
           end
           object ppServico2: TQRDBText
             Left = 420
@@ -769,7 +1137,7 @@ object F_DacteConferencia: TF_DacteConferencia
         Width = 100
         Height = 16
         DataSet = Q_DacteConferencia
-        DataField = 'DESCRICAO_SITUACAO'
+        DataField = 'SITUACAO_NOTA'
       end
       object ppRotuloCTe6RCT: TQRLabel
         Left = 0
@@ -833,7 +1201,7 @@ object F_DacteConferencia: TF_DacteConferencia
         Width = 250
         Height = 16
         DataSet = Q_DacteConferencia
-        DataField = 'INICIO_PRESTACAO'
+        DataField = 'ORIGEM_PRESTACAO'
       end
       object ppRotuloCTe10RCT: TQRLabel
         Left = 360
@@ -849,12 +1217,12 @@ object F_DacteConferencia: TF_DacteConferencia
         Width = 250
         Height = 16
         DataSet = Q_DacteConferencia
-        DataField = 'FIM_PRESTACAO'
+        DataField = 'DESTINO_PRESTACAO'
       end
     end
     object ppDetailBand15: TQRBand
       BandType = rbDetail
-      Height = 104
+      Height = 320
       object ppRotuloParte1RCT: TQRLabel
         Left = 0
         Top = 0
@@ -877,7 +1245,7 @@ object F_DacteConferencia: TF_DacteConferencia
         Width = 158
         Height = 16
         DataSet = Q_DacteConferencia
-        DataField = 'REMETENTE_CNPJ'
+        DataField = 'REM_CNPJ_CPF'
       end
       object ppRotuloParte2RCT: TQRLabel
         Left = 0
@@ -901,7 +1269,7 @@ object F_DacteConferencia: TF_DacteConferencia
         Width = 158
         Height = 16
         DataSet = Q_DacteConferencia
-        DataField = 'DESTINATARIO_CNPJ'
+        DataField = 'DEST_CNPJ_CPF'
       end
       object ppRotuloParte3RCT: TQRLabel
         Left = 0
@@ -1063,6 +1431,374 @@ object F_DacteConferencia: TF_DacteConferencia
         DataField = 'VALOR_PREST_SERVICO_TOTAL'
         Alignment = taRightJustify
       end
+      object ppRotuloDado1RCT: TQRLabel
+        Left = 0
+        Top = 104
+        Width = 88
+        Height = 16
+        Caption = 'Endereço:'
+        Font.Style = [fsBold]
+      end
+      object ppDado1RCT: TQRDBText
+        Left = 90
+        Top = 104
+        Width = 620
+        Height = 16
+        DataSet = Q_DacteConferencia
+        DataField = 'LOGRADOURO_EMPRESA'
+      end
+      object ppRotuloDado2RCT: TQRLabel
+        Left = 0
+        Top = 122
+        Width = 88
+        Height = 16
+        Caption = 'Fone:'
+        Font.Style = [fsBold]
+      end
+      object ppDado2RCT: TQRDBText
+        Left = 90
+        Top = 122
+        Width = 260
+        Height = 16
+        DataSet = Q_DacteConferencia
+        DataField = 'FONE_EMPRESA'
+      end
+      object ppRotuloDado3RCT: TQRLabel
+        Left = 360
+        Top = 122
+        Width = 100
+        Height = 16
+        Caption = 'CEP:'
+        Font.Style = [fsBold]
+      end
+      object ppDado3RCT: TQRDBText
+        Left = 462
+        Top = 122
+        Width = 250
+        Height = 16
+        DataSet = Q_DacteConferencia
+        DataField = 'CEP_EMPRESA'
+      end
+      object ppRotuloDado4RCT: TQRLabel
+        Left = 0
+        Top = 140
+        Width = 88
+        Height = 16
+        Caption = 'Tipo:'
+        Font.Style = [fsBold]
+      end
+      object ppDado4RCT: TQRDBText
+        Left = 90
+        Top = 140
+        Width = 260
+        Height = 16
+        DataSet = Q_DacteConferencia
+        DataField = 'DESCRICAO_TIPO_CTE'
+      end
+      object ppRotuloDado5RCT: TQRLabel
+        Left = 360
+        Top = 140
+        Width = 100
+        Height = 16
+        Caption = 'Serviço:'
+        Font.Style = [fsBold]
+      end
+      object ppDado5RCT: TQRDBText
+        Left = 462
+        Top = 140
+        Width = 250
+        Height = 16
+        DataSet = Q_DacteConferencia
+        DataField = 'DESCRICAO_TIPO_SERVICO'
+      end
+      object ppRotuloDado6RCT: TQRLabel
+        Left = 0
+        Top = 158
+        Width = 88
+        Height = 16
+        Caption = 'Pagamento:'
+        Font.Style = [fsBold]
+      end
+      object ppDado6RCT: TQRDBText
+        Left = 90
+        Top = 158
+        Width = 260
+        Height = 16
+        DataSet = Q_DacteConferencia
+        DataField = 'DESCRICAO_PAGAMENTO'
+      end
+      object ppRotuloDado7RCT: TQRLabel
+        Left = 360
+        Top = 158
+        Width = 100
+        Height = 16
+        Caption = 'Modo:'
+        Font.Style = [fsBold]
+      end
+      object ppDado7RCT: TQRDBText
+        Left = 462
+        Top = 158
+        Width = 250
+        Height = 16
+        DataSet = Q_DacteConferencia
+        DataField = 'MODO'
+      end
+      object ppRotuloDado8RCT: TQRLabel
+        Left = 0
+        Top = 176
+        Width = 88
+        Height = 16
+        Caption = 'Protocolo:'
+        Font.Style = [fsBold]
+      end
+      object ppDado8RCT: TQRDBText
+        Left = 90
+        Top = 176
+        Width = 260
+        Height = 16
+        DataSet = Q_DacteConferencia
+        DataField = 'PROTOCOLO'
+      end
+      object ppRotuloDado9RCT: TQRLabel
+        Left = 360
+        Top = 176
+        Width = 100
+        Height = 16
+        Caption = 'Cancelamento:'
+        Font.Style = [fsBold]
+      end
+      object ppDado9RCT: TQRDBText
+        Left = 462
+        Top = 176
+        Width = 250
+        Height = 16
+        DataSet = Q_DacteConferencia
+        DataField = 'PROTOCOLO_CANCELAMENTO'
+      end
+      object ppRotuloDado10RCT: TQRLabel
+        Left = 0
+        Top = 194
+        Width = 88
+        Height = 16
+        Caption = 'CST:'
+        Font.Style = [fsBold]
+      end
+      object ppDado10RCT: TQRDBText
+        Left = 90
+        Top = 194
+        Width = 260
+        Height = 16
+        DataSet = Q_DacteConferencia
+        DataField = 'DESCRICAO_CST_ICMS'
+      end
+      object ppRotuloDado11RCT: TQRLabel
+        Left = 360
+        Top = 194
+        Width = 100
+        Height = 16
+        Caption = 'ICMS ST:'
+        Font.Style = [fsBold]
+      end
+      object ppDado11RCT: TQRDBText
+        Left = 462
+        Top = 194
+        Width = 250
+        Height = 16
+        DataSet = Q_DacteConferencia
+        DataField = 'VALOR_ICMS_ST'
+      end
+      object ppRotuloDado12RCT: TQRLabel
+        Left = 0
+        Top = 212
+        Width = 88
+        Height = 16
+        Caption = 'Lotação:'
+        Font.Style = [fsBold]
+      end
+      object ppDado12RCT: TQRDBText
+        Left = 90
+        Top = 212
+        Width = 260
+        Height = 16
+        DataSet = Q_DacteConferencia
+        DataField = 'MRODO_LOTACAO'
+      end
+      object ppRotuloDado13RCT: TQRLabel
+        Left = 360
+        Top = 212
+        Width = 100
+        Height = 16
+        Caption = 'Seguradora:'
+        Font.Style = [fsBold]
+      end
+      object ppDado13RCT: TQRDBText
+        Left = 462
+        Top = 212
+        Width = 250
+        Height = 16
+        DataSet = Q_DacteConferencia
+        DataField = 'NOME_SEGURADORA'
+      end
+      object ppRotuloDado14RCT: TQRLabel
+        Left = 0
+        Top = 230
+        Width = 88
+        Height = 16
+        Caption = 'Responsável:'
+        Font.Style = [fsBold]
+      end
+      object ppDado14RCT: TQRDBText
+        Left = 90
+        Top = 230
+        Width = 260
+        Height = 16
+        DataSet = Q_DacteConferencia
+        DataField = 'RESPONSAVEL'
+      end
+      object ppRotuloDado15RCT: TQRLabel
+        Left = 360
+        Top = 230
+        Width = 100
+        Height = 16
+        Caption = 'Apólice:'
+        Font.Style = [fsBold]
+      end
+      object ppDado15RCT: TQRDBText
+        Left = 462
+        Top = 230
+        Width = 250
+        Height = 16
+        DataSet = Q_DacteConferencia
+        DataField = 'NUMERO_APOLICE'
+      end
+      object ppRotuloDado16RCT: TQRLabel
+        Left = 0
+        Top = 248
+        Width = 88
+        Height = 16
+        Caption = 'Averbação:'
+        Font.Style = [fsBold]
+      end
+      object ppDado16RCT: TQRDBText
+        Left = 90
+        Top = 248
+        Width = 260
+        Height = 16
+        DataSet = Q_DacteConferencia
+        DataField = 'NUMERO_AVERBACAO'
+      end
+      object ppRotuloDado17RCT: TQRLabel
+        Left = 360
+        Top = 248
+        Width = 100
+        Height = 16
+        Caption = 'Medida:'
+        Font.Style = [fsBold]
+      end
+      object ppDado17RCT: TQRDBText
+        Left = 462
+        Top = 248
+        Width = 250
+        Height = 16
+        DataSet = Q_DacteConferencia
+        DataField = 'TPMED'
+      end
+      object ppRotuloDado18RCT: TQRLabel
+        Left = 0
+        Top = 266
+        Width = 88
+        Height = 16
+        Caption = 'Quantidade:'
+        Font.Style = [fsBold]
+      end
+      object ppDado18RCT: TQRDBText
+        Left = 90
+        Top = 266
+        Width = 260
+        Height = 16
+        DataSet = Q_DacteConferencia
+        DataField = 'Q_CARGA'
+      end
+      object ppRotuloDado19RCT: TQRLabel
+        Left = 360
+        Top = 266
+        Width = 100
+        Height = 16
+        Caption = 'Pedágio:'
+        Font.Style = [fsBold]
+      end
+      object ppDado19RCT: TQRDBText
+        Left = 462
+        Top = 266
+        Width = 250
+        Height = 16
+        DataSet = Q_DacteConferencia
+        DataField = 'CNPJ_FORNECEDOR'
+      end
+      object ppRotuloDado20RCT: TQRLabel
+        Left = 0
+        Top = 284
+        Width = 88
+        Height = 16
+        Caption = 'Comprovante:'
+        Font.Style = [fsBold]
+      end
+      object ppDado20RCT: TQRDBText
+        Left = 90
+        Top = 284
+        Width = 260
+        Height = 16
+        DataSet = Q_DacteConferencia
+        DataField = 'NUMERO_COMPROVANTE'
+      end
+      object ppRotuloDado21RCT: TQRLabel
+        Left = 360
+        Top = 284
+        Width = 100
+        Height = 16
+        Caption = 'Pagador:'
+        Font.Style = [fsBold]
+      end
+      object ppDado21RCT: TQRDBText
+        Left = 462
+        Top = 284
+        Width = 250
+        Height = 16
+        DataSet = Q_DacteConferencia
+        DataField = 'CNPJ_RESPONSAVEL'
+      end
+      object ppRotuloDado22RCT: TQRLabel
+        Left = 0
+        Top = 302
+        Width = 88
+        Height = 16
+        Caption = 'Motorista:'
+        Font.Style = [fsBold]
+      end
+      object ppDado22RCT: TQRDBText
+        Left = 90
+        Top = 302
+        Width = 260
+        Height = 16
+        DataSet = Q_DacteConferencia
+        DataField = 'NOME_MOTORISTA'
+      end
+      object ppRotuloDado23RCT: TQRLabel
+        Left = 360
+        Top = 302
+        Width = 100
+        Height = 16
+        Caption = 'CPF:'
+        Font.Style = [fsBold]
+      end
+      object ppDado23RCT: TQRDBText
+        Left = 462
+        Top = 302
+        Width = 250
+        Height = 16
+        DataSet = Q_DacteConferencia
+        DataField = 'CPF_MOTORISTA'
+      end
     end
     object ppSubTransportadorRCT: TQRSubDetail
       object ppTransportadorRCT: TQuickRep
@@ -1189,7 +1925,7 @@ object F_DacteConferencia: TF_DacteConferencia
             Width = 300
             Height = 16
             DataSet = Q_DocDacte
-            DataField = 'DOCUMENTO_DESCRICAO'
+            DataField = 'DESC_NF'
           end
           object ppDBChaveRCT: TQRDBText
             Left = 0
@@ -1197,7 +1933,7 @@ object F_DacteConferencia: TF_DacteConferencia
             Width = 418
             Height = 16
             DataSet = Q_DocDacte
-            DataField = 'CHAVE'
+            DataField = 'DESC_DOC_NFE'
           end
           object ppDBcpfEmitenteRCT: TQRDBText
             Left = 420
@@ -1205,7 +1941,7 @@ object F_DacteConferencia: TF_DacteConferencia
             Width = 160
             Height = 16
             DataSet = Q_DocDacte
-            DataField = 'CPF_EMITENTE'
+            DataField = 'RETIRADA_CNPJ'
           end
         end
       end
@@ -1242,7 +1978,7 @@ object F_DacteConferencia: TF_DacteConferencia
             Width = 300
             Height = 16
             DataSet = Q_ServicoDacte
-            DataField = 'DESCRICAO'
+            DataField = 'DESCRICAO_TIPO_DESPESA'
           end
           object ppServico2RCT: TQRDBText
             Left = 420

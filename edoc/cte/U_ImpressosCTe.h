@@ -38,8 +38,8 @@ report::TPreparedReport prepararCartasFrete(db::TDataSet& cartas, bool semValor,
 // (JPEG, empty for none) is the company logo of each order.
 report::TPreparedReport prepararOrdensAbastecimento(db::TDataSet& ordens, const std::string& logo = "");
 
-// A delivery receipt's pages of `linhas` item lines each: the page, the last page, and the first and last
-// item line of the page (from 1).
+// Q_ComprovanteQuebra: a delivery receipt's pages of `linhas` item lines each: the page, the last page, and
+// the first and last item line of the page (from 1).
 struct PaginaComprovante {
     int quebra = 0;
     int quebra_final = 0;
@@ -66,7 +66,7 @@ struct DadosComprovante {
 // An item's value: the weight (unit "KG") or the volumes times the unit value, plus its ICMS-ST, to cents.
 double valorItemComprovante(const std::string& unidade, double peso, double volumes, double valor_unitario,
                             double icms_st);
-// "Recebemos de <customer> (<CNPJ>) a importância de R$ 1.234,56".
+// Q_ComprovanteTotal's receipt sentence: "Recebemos de <customer> (<CNPJ>) a importância de R$ 1.234,56".
 std::string textoReciboComprovante(const std::string& cliente, const std::string& cnpj, double total);
 // One slaughter traceability line of the receipts' orders.
 struct LinhaRastreabilidade {

@@ -38,7 +38,7 @@ void AbaMDFe::inserirCondutorMDFe() {
     const rtl::Variant codigo = selecionarCondutorMDFe();
     if (codigo.IsNull())
         return;
-    auto condutor = NewQuery({MDFeSQL::DadosCondutorMDFe});
+    auto condutor = NewQuery({MDFeSQL::Q_DadosCondutorMDFe});
     condutor->ParamByName("codigo").SetValue(codigo);
     condutor->Open();
     exibirLog("Configurando a Inserção do Condutor...", clBlack);

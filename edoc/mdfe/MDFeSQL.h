@@ -37,7 +37,7 @@ extern const char* const MDFeEmpresa;
 // the chosen one's entity, document and name (:codigo), and the new driver row (:id_mdfe, :id_entidade,
 // :nome, :cpf, :sequencia of its event) written inside the caller's transaction.
 extern const char* const PesquisaCondutores;
-extern const char* const DadosCondutorMDFe;
+extern const char* const Q_DadosCondutorMDFe;
 extern const char* const InsereCondutorMDFe;
 // The sequence of a manifest's next driver-inclusion event: the one after the last such event (:id_mdfe).
 extern const char* const SequenciaCondutorMDFe;

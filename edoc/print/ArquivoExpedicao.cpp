@@ -25,6 +25,10 @@ using rtl::Variant;
 namespace {
 
 const char* const kViewDadosExpedicao = "DURNA_VEN.V_DADOS_LAYOUT_ARQUIVO_EXP_REC";
+// The layout's fields in layout order: the data view's column, its caption and its mask (:id_layout).
+const char* const Q_LayoutArquivoCampos =
+    "/*PRG# 6773*/ SELECT CAMPO, DESCRICAO, FORMATO FROM DURNA_VEN.V_ARQUIVO_EXPEDICAO"
+    " WHERE ID_LAYOUT_ARQUIVO_EXP_REC = :id_layout ORDER BY ORDEM";
 
 std::string TrocaExpedicao(const std::string& s, const std::string& de, const std::string& para) {
     return rtl::StringReplace(s, de, para, {rtl::rfReplaceAll});
@@ -278,8 +282,7 @@ std::vector<CampoExpedicao> camposLayoutExpedicao(double id_layout) {
     colunas.Open();
     db::TQuery q(nullptr);
     q.SetDatabaseName("Data_Base");
-    q.SQL().SetText("/*PRG# 6773*/ SELECT CAMPO, DESCRICAO, FORMATO FROM DURNA_VEN.V_ARQUIVO_EXPEDICAO"
-                    " WHERE ID_LAYOUT_ARQUIVO_EXP_REC = :id_layout ORDER BY ORDEM");
+    q.SQL().SetText(Q_LayoutArquivoCampos);
     q.ParamByName("id_layout").SetValue(Variant(id_layout));
     q.Open();
     std::vector<CampoExpedicao> campos;

@@ -114,10 +114,10 @@ const RotinaDuplicataNomeada* rotinaDuplicata(const std::string& nome) {
 const char* consultaDuplicata(const std::string& ramo, int marchant, const std::string& distribuir,
                               int representantesComissao3) {
     if (ramo != "FRIG" && ramo != "SOAP")
-        return IES::ImpressaoDuplicata;
+        return IES::Q_Impressao_Duplicata;
     if (marchant > 0 || distribuir == "C")
-        return IES::DuplicataMarchant;
-    return representantesComissao3 > 0 ? IES::DuplicataSemTitulo : IES::ImpressaoDuplicataMetodoC;
+        return IES::Q_Duplicata_Marchant;
+    return representantesComissao3 > 0 ? IES::Q_DuplicataSemTitulo : IES::Q_Impressao_Duplicata_MetodoC;
 }
 
 void TF_eDocBase::btnDocumentosClick(rtl::TObject*) {
@@ -196,14 +196,14 @@ void TF_eDocBase::documentosNFe() {
             LimpaClausulaIn(chave);
     });
     selecionarNotasDocumentos();
-    auto documentos = NewQuery({IES::DocumentosFinanceiros});
+    auto documentos = NewQuery({IES::Q_Documentos_Financeiros});
     documentos->Open();
     // Without outgoing notes there are no trade bills or slips; the vouchers and reports below still follow.
     sql_impressao_duplicata =
         consultaDuplicata(RamoAtividadeEmpresa(documentos->FieldByName("CODIGO_EMPRESA")->AsFloat()),
                           static_cast<int>(documentos->FieldByName("MARCHANT")->Value().AsInteger(0)),
                           documentos->FieldByName("DISTRIBUIR")->AsString(),
-                          Contagem(IES::VerificaMarchant, "sequencial_romaneio",
+                          Contagem(IES::Q_VerificaMarchant, "sequencial_romaneio",
                                    documentos->FieldByName("SEQUENCIAL_ROMANEIO")->Value()));
     const auto [duplicatas, boletos] = separarDuplicatasBoletos(*documentos);
     documentos->Last();

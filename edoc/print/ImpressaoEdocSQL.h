@@ -22,16 +22,16 @@ extern const char* const UnidadeTributadaDiferente;
 // The outgoing notes of the ids under key 7, newest first: company, the load list's DISTRIBUIR, MARCHANT
 // (its orders whose representative is the customer with commission composition 'R'), the load list,
 // DUPLICATA ('S' when the charging type of the order, else of the note, is 'CA') and the note; ORIGEM.
-extern const char* const DocumentosFinanceiros;
+extern const char* const Q_Documentos_Financeiros;
 // QUANTIDADE: orders of a load list (:sequencial_romaneio) whose representative has commission type 3.
-extern const char* const VerificaMarchant;
+extern const char* const Q_VerificaMarchant;
 // The outgoing notes under :chave.
 extern const char* const ContaClausula;
 // The duplicate layouts' data, by name: the standard one, "método C", marchant and without titles.
-extern const char* const ImpressaoDuplicata;
-extern const char* const ImpressaoDuplicataMetodoC;
-extern const char* const DuplicataMarchant;
-extern const char* const DuplicataSemTitulo;
+extern const char* const Q_Impressao_Duplicata;
+extern const char* const Q_Impressao_Duplicata_MetodoC;
+extern const char* const Q_Duplicata_Marchant;
+extern const char* const Q_DuplicataSemTitulo;
 // QUANTIDADE: receivable titles of the outgoing notes under key 9 still open.
 extern const char* const TitulosAbertos;
 // SEQUENCIAL_ROMANEIO of the company's (:empresa) load lists that hold outgoing notes.

@@ -82,8 +82,8 @@ void TF_eDocBase::CriaNovoReport() {
 }
 
 void TF_eDocBase::criarPipelinesNota(double id_nota_fiscal) {
-    NovaPipeline(CurrentReport, "RBpp_NotaFiscal", IFS::NotaFiscal, id_nota_fiscal);
-    NovaPipeline(CurrentReport, "RBpp_ItemNota", IFS::ItemNota, id_nota_fiscal);
+    NovaPipeline(CurrentReport, "RBpp_NotaFiscal", IFS::Q_NotaFiscal, id_nota_fiscal);
+    NovaPipeline(CurrentReport, "RBpp_ItemNota", IFS::Q_ItemNota, id_nota_fiscal);
 }
 
 void TF_eDocBase::imprimirNotaFormulario(db::TDataSet& query) {

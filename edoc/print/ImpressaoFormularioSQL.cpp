@@ -2,7 +2,7 @@
 
 namespace ImpressaoFormularioSQL {
 
-const char* const NotaFiscal =
+const char* const Q_NotaFiscal =
     "/*PRG# 6773*/ SELECT NF.ID_NOTA_FISCAL, NF.NUMERO NUMERO_DOCUMENTO, NF.SERIE,"
     " TO_CHAR(NF.DATA_EMISSAO, 'DD/MM/YYYY') DATA_EMISSAO, D.NOME NOME_DESTINATARIO,"
     // a number kept with its check-digit dash already is shown as kept
@@ -21,7 +21,7 @@ const char* const NotaFiscal =
     " LEFT JOIN DURNA_MAT.CATEGORIA_NOTA_ENTRADA CE ON CE.SEQUENCIAL_CATEGORIA_ENTRADA = NF.CATEGORIA"
     " WHERE NF.ID_NOTA_FISCAL = :id_nota_fiscal";
 
-const char* const ItemNota =
+const char* const Q_ItemNota =
     "/*PRG# 6773*/ SELECT I.SEQUENCIA, I.CODIGO_PRODUTO, I.DESCRICAO, I.UNIDADE,"
     " TO_CHAR(I.QUANTIDADE, 'FM999999990D00') QUANTIDADE,"
     " TO_CHAR(I.VALOR_UNITARIO, 'FM999999990D00') VALOR_UNITARIO,"

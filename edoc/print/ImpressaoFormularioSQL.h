@@ -3,8 +3,8 @@
 // the category's template and the mark of a printed note.
 
 namespace ImpressaoFormularioSQL {
-extern const char* const NotaFiscal;
-extern const char* const ItemNota;
+extern const char* const Q_NotaFiscal;
+extern const char* const Q_ItemNota;
 extern const char* const Reports;
 extern const char* const NotaImpressa;
 } // namespace ImpressaoFormularioSQL

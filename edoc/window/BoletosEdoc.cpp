@@ -110,7 +110,7 @@ void TF_eDocBase::gerarBoletosNotas(db::TDataSet& query, TOperacaoBoleto operaca
             InsereClausulaIn(7, id);
         }
         LimpaClausulaIn(9);
-        auto documentos = NewQuery({ImpressaoEdocSQL::DocumentosFinanceiros});
+        auto documentos = NewQuery({ImpressaoEdocSQL::Q_Documentos_Financeiros});
         documentos->Open();
         rtl::Variant empresa;
         bool encontrou = false;

@@ -8,15 +8,15 @@ namespace BoletosEdocSQL {
 // service maps. Blocks CRITERIO-00 (titles under key 10), CRITERIO-01 (outgoing notes under key 9) and
 // CRITERIO-02 (titles with a bank number);
 // :OPCAO_VALOR picks the value (0 the title's, 1 the open value, other the updated value at :DATA_BASE).
-extern const char* const ParametrosPlugBoleto;
+extern const char* const Q_ParametrosPlugBoleto;
 // The outgoing notes of the load lists under key 13 (a transferred list counts under its master).
-extern const char* const NotasPlugBoleto;
+extern const char* const Q_NotasPlugBoleto;
 // The receivables of the outgoing note of the NF-e :ID_NOTA_FISCAL.
-extern const char* const NotaSaidaPlugBoleto;
+extern const char* const Q_NotaSaidaPlugBoleto;
 // The receivables under key 12 with the company's CNPJ and the account's homologation.
-extern const char* const SolicitaPlugBoleto;
+extern const char* const Q_SolicitaPlugBoleto;
 // OBSERVACAO_BOLETO of the account (:SEQUENCIAL_CONTA_CORRENTE) when it uses its own, else the bank's.
-extern const char* const ObsBancos;
+extern const char* const Q_Obs_Bancos;
 // TIPO_REMESSA of an account (:SEQUENCIAL_CONTA_CORRENTE): 'PG' when it has a slip-service account.
 extern const char* const TipoRemessaConta;
 extern const char* const GeraNossoNumero;

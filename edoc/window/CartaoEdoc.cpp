@@ -32,13 +32,13 @@ std::string verificarPreAutorizacaoCartao(const PreAutorizacaoCartao& autorizaca
 namespace {
 
 std::unique_ptr<db::TQuery> vendasCartao() {
-    auto q = NewQuery({FaturamentoEdocSQL::VendasCartao});
+    auto q = NewQuery({FaturamentoEdocSQL::Q_VendasCartao});
     q->Open();
     return q;
 }
 
 PreAutorizacaoCartao preAutorizacao(const rtl::Variant& pedido) {
-    auto q = NewQuery({FaturamentoEdocSQL::HistoricoTransacaoCartao});
+    auto q = NewQuery({FaturamentoEdocSQL::Q_HistoricoTransacaoCartao});
     q->ParamByName("sequencial_pedido").SetValue(pedido);
     q->Open();
     PreAutorizacaoCartao a;

@@ -13,7 +13,7 @@ namespace FaturamentoEdocSQL {
     " WHERE NF.ID_NOTA_FISCAL IN (SELECT C.NUMERO FROM DURNA.CLAUSULA_IN C WHERE C.CHAVE = 1)"               \
     " AND NVL(CL.FORMA_ANALISE_CREDITO, 0) = 2"
 
-const char* const SupplierPayClientes =
+const char* const Q_SupplierPayClientes =
     "/*PRG# 6773*/" SUPPLIER_CLIENTES " AND :filtrarAutorizada = 0"
     " UNION" SUPPLIER_CLIENTES
     " AND :filtrarAutorizada = 1 AND NF.SITUACAO = 'A' AND NVL(NF.FORMA_EMISSAO, 1) <> 5"
@@ -26,16 +26,16 @@ const char* const SupplierPayClientes =
 
 #undef SUPPLIER_CLIENTES
 
-const char* const SupplierPayPreAutorizacao =
+const char* const Q_SupplierPayPreAutorizacao =
     "BEGIN DURNA_VEN.PKG_SUPPLIER_PAY.REVALIDARPREAUTORIZACAO(p_id_nota_fiscal => :p_id_nota_fiscal); END;";
-const char* const SupplierPayFaturamento =
+const char* const Q_SupplierPayFaturamento =
     "BEGIN DURNA_VEN.PKG_SUPPLIER_PAY.ENVIARFATURAMENTO(p_id_nota_fiscal => :p_id_nota_fiscal); END;";
-const char* const SupplierPayBoletos =
+const char* const Q_SupplierPayBoletos =
     "BEGIN DURNA_VEN.PKG_SUPPLIER_PAY.SOLICITARBOLETOS(p_id_nota_fiscal => :p_id_nota_fiscal); END;";
-const char* const SupplierPayCancelamento =
+const char* const Q_SupplierPayCancelamento =
     "BEGIN DURNA_VEN.PKG_SUPPLIER_PAY.CANCELARFATURAMENTO(p_id_nota_fiscal => :p_id_nota_fiscal); END;";
 
-const char* const VendasCartao =
+const char* const Q_VendasCartao =
     "/*PRG# 6773*/ SELECT DISTINCT NF.ID_NOTA_FISCAL, NF.ESPECIE || ' ' || NF.NUMERO_DOCUMENTO DOCUMENTO,"
     " P.SEQUENCIAL_PEDIDO, EC.TIPO_INTEGRACAO_API, NF.VALOR_TOTAL FROM DURNA_NFE.NOTA_FISCAL NF"
     " JOIN DURNA_MAT.NOTA_SAIDA NS ON NS.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL"
@@ -44,7 +44,7 @@ const char* const VendasCartao =
     " WHERE NF.ID_NOTA_FISCAL IN (SELECT C.NUMERO FROM DURNA.CLAUSULA_IN C WHERE C.CHAVE = 1)"
     " AND NF.SITUACAO = 'A' AND EC.TIPO = 'CT' AND EC.TIPO_INTEGRACAO_API = 1 ORDER BY NF.ID_NOTA_FISCAL";
 
-const char* const HistoricoTransacaoCartao =
+const char* const Q_HistoricoTransacaoCartao =
     "/*PRG# 6773*/ SELECT H.VIGENCIA_AUTORIZACAO, H.VALOR, H.STATUS, DECODE(H.STATUS, 1, 'Pendente', 2, "
     "'Pago',"
     " 3, 'Negado', 4, 'Expirado', 5, 'Cancelado', 6, 'Não Finalizado', 7, 'Autorizado', 'Chargeback')"
@@ -52,7 +52,7 @@ const char* const HistoricoTransacaoCartao =
     " FROM DURNA_VEN.HISTORICO_TRANSACAO_CARTAO H WHERE H.SEQUENCIAL_PEDIDO = :sequencial_pedido"
     " AND H.OPERACAO = 'F' ORDER BY H.DATA DESC, H.ID_HISTORICO_TRANSACAO_CARTAO DESC";
 
-const char* const SupplierNotaCancelamento =
+const char* const Q_SupplierNotaCancelamento =
     "/*PRG# 6773*/ SELECT NF.ID_NOTA_FISCAL FROM DURNA_NFE.NOTA_FISCAL NF"
     " JOIN DURNA_MAT.NOTA_SAIDA NS ON NS.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL"
     " JOIN DURNA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO"
@@ -61,7 +61,7 @@ const char* const SupplierNotaCancelamento =
     " AND NF.DATA_CANCELAMENTO IS NOT NULL AND NF.SUPPLIER_PAY_DATA_CANCELADA IS NULL"
     " AND NVL(CL.FORMA_ANALISE_CREDITO, 0) = 2";
 
-const char* const Transportadora =
+const char* const Q_Transportadora =
     "/*PRG# 6773*/ SELECT R.SEQUENCIAL_ROMANEIO, T.SEQUENCIAL_TRANSPORTADORA, T.ID_AUTO_TEXTO,"
     " P.SEQUENCIAL_PEDIDO, NS.NOTA_SAIDA, NF.ID_NOTA_FISCAL, NF.DATA_EMISSAO, NF.CHAVE_ACESSO, NF.PESO_BRUTO,"
     " NF.VALOR_TOTAL, R.PLACA_VEICULO, T.RAZAO_SOCIAL"
@@ -79,13 +79,13 @@ const char* const AutoTexto =
     "/*PRG# 6773*/ SELECT ASSUNTO, MENSAGEM, ID_PROCESSO_NOTIFICACAO FROM DURNA.AUTO_TEXTO"
     " WHERE ID_AUTO_TEXTO = :ID_AUTO_TEXTO";
 
-const char* const DadosEmailTransp =
+const char* const Q_DadosEmailTransp =
     "/*PRG# 6773*/ SELECT EM.EMAIL DESTINO, E.MAIL_FATURAMENTO_SAIDA REMETENTE, E.RAZAO_SOCIAL"
     " FROM DURNA_VEN.TRANSPORTADORA T JOIN DURNA_VEN.ENTIDADE_EMAIL EM ON EM.ID_ENTIDADE = T.ID_ENTIDADE"
     " JOIN DURNA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = :codigo_empresa"
     " WHERE T.SEQUENCIAL_TRANSPORTADORA = :sequencial_transportadora ORDER BY EM.EMAIL";
 
-const char* const InserirNotificacao =
+const char* const Q_InserirNotificacao =
     "/*PRG# 6773*/ INSERT INTO DURNA.NOTIFICACAO (ID_NOTIFICACAO, ID_PROCESSO_NOTIFICACAO, DATA_CRIACAO,"
     " USUARIO_CRIACAO, TIPO, REMETENTE, DESTINATARIO, ASSUNTO, MENSAGEM, ENVIADO, TABELA, CHAVE, "
     "CODIGO_EMPRESA)"

@@ -12,7 +12,7 @@ using namespace vcl;
 namespace {
 
 // Per load list of the notes under key 1 (a transferred list under its master's number).
-constexpr const char* kRomaneiosMonitoramento =
+constexpr const char* Q_RomaneioEnvioXMLMonitoramento =
     "/*PRG# 6773*/ SELECT NVL(T.UTILIZA_SISTEMA_MONITORAMENTO, 0) UTILIZA_SISTEMA_MONITORAMENTO,"
     " CASE WHEN NVL(R.TRANSBORDO_CARGA, 0) = 1 THEN NVL(R.SEQUENCIAL_ROMANEIO_MESTRE, R.SEQUENCIAL_ROMANEIO)"
     " ELSE R.SEQUENCIAL_ROMANEIO END SEQUENCIAL_ROMANEIO, NVL(R.POSSUI_ROMANEIO_TRANSBORDO, 0)"
@@ -33,7 +33,7 @@ constexpr const char* kRomaneiosMonitoramento =
     " ORDER BY 2";
 
 // The load lists of the selected notes in situation 'I' whose customer is traceable.
-constexpr const char* kRomaneiosSafeTrace =
+constexpr const char* Q_RomaneioXMLSafeTrace =
     "/*PRG# 6773*/ SELECT DISTINCT P.SEQUENCIAL_ROMANEIO FROM DURNA_MAT.NOTA_SAIDA NS"
     " JOIN DURNA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO"
     " JOIN DURNA_FIN.CLIENTE CL ON CL.CODIGO_CLIENTE = NS.CODIGO_CLIENTE"
@@ -42,13 +42,13 @@ constexpr const char* kRomaneiosSafeTrace =
     " ORDER BY 1";
 
 // The company's trip monitoring through the trip-monitoring window (:codigo_empresa).
-constexpr const char* kValidaMonitoramentoIntegracao =
+constexpr const char* Q_ValidaMonitoramentoInegracao =
     "SELECT NVL(UTILIZA_MONITORAMENTO_VIAGEM, 0) UTILIZA_MONITORAMENTO_VIAGEM, LAYOUT_INTEGRACAO"
     " FROM DURNA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :codigo_empresa";
 
 // Per load list of the tab (key 14) whose company monitors its trips through the window (a transferred
 // list under its master's number).
-constexpr const char* kRomaneiosMonitoramentoViagem =
+constexpr const char* Q_RomaneioEnvioMonitoramentoViagem =
     "/*PRG# 6773*/ SELECT NVL(PA.UTILIZA_MONITORAMENTO_VIAGEM, 0) UTILIZA_MONITORAMENTO_VIAGEM,"
     " CASE WHEN NVL(R.TRANSBORDO_CARGA, 0) = 1 THEN NVL(R.SEQUENCIAL_ROMANEIO_MESTRE, R.SEQUENCIAL_ROMANEIO)"
     " ELSE R.SEQUENCIAL_ROMANEIO END SEQUENCIAL_ROMANEIO, NVL(R.POSSUI_ROMANEIO_TRANSBORDO, 0)"
@@ -77,7 +77,7 @@ std::string numero(db::TField* f) {
 
 void TF_eDocBase::enviarXmlViagemMonitoramento() {
     const TExportacaoViagem& exportacao = ExportacaoViagem();
-    auto romaneios = NewQuery({kRomaneiosMonitoramento});
+    auto romaneios = NewQuery({Q_RomaneioEnvioXMLMonitoramento});
     romaneios->Open();
     for (; !romaneios->Eof(); romaneios->Next()) {
         if (romaneios->FieldByName("UTILIZA_SISTEMA_MONITORAMENTO")->Value().AsInteger(0) != 1 ||
@@ -107,7 +107,7 @@ void TF_eDocBase::enviarXmlViagemMonitoramento() {
 
 void TF_eDocBase::cancelarIntegracaoViagemMonitoramento() {
     const TExportacaoViagem& exportacao = ExportacaoViagem();
-    auto romaneios = NewQuery({kRomaneiosMonitoramento});
+    auto romaneios = NewQuery({Q_RomaneioEnvioXMLMonitoramento});
     romaneios->Open();
     for (; !romaneios->Eof(); romaneios->Next()) {
         const std::string status = romaneios->FieldByName("STATUS_MONITORAMENTO")->AsString();
@@ -139,7 +139,7 @@ void TF_eDocBase::cancelarIntegracaoViagemMonitoramento() {
 
 void TF_eDocBase::enviarXmlSafeTraceRomaneios() {
     const TExportacaoViagem& exportacao = ExportacaoViagem();
-    auto romaneios = NewQuery({kRomaneiosSafeTrace});
+    auto romaneios = NewQuery({Q_RomaneioXMLSafeTrace});
     romaneios->Open();
     for (; !romaneios->Eof(); romaneios->Next()) {
         const std::string romaneio = numero(romaneios->Fields()[0]);
@@ -157,7 +157,7 @@ void TF_eDocBase::enviarXmlSafeTraceRomaneios() {
 }
 
 bool TF_eDocBase::integraMonitoramentoViagem() {
-    auto parametros = NewQuery({kValidaMonitoramentoIntegracao});
+    auto parametros = NewQuery({Q_ValidaMonitoramentoInegracao});
     parametros->ParamByName("codigo_empresa").SetAsFloat(empresaAtiva());
     parametros->Open();
     if (parametros->IsEmpty() ||
@@ -169,7 +169,7 @@ bool TF_eDocBase::integraMonitoramentoViagem() {
 }
 
 void TF_eDocBase::integrarMonitoramentoViagem() {
-    auto romaneios = NewQuery({kRomaneiosMonitoramentoViagem});
+    auto romaneios = NewQuery({Q_RomaneioEnvioMonitoramentoViagem});
     romaneios->Open();
     if (romaneios->IsEmpty())
         return;

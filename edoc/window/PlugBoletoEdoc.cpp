@@ -29,7 +29,7 @@ std::string textoSemNossoNumero(const std::string& titulo, const std::string& er
 class TConsultasPlugBoleto {
 public:
     explicit TConsultasPlugBoleto(TF_eDocBase& janela) : janela_(janela) {
-        notas = NewQuery({BES::NotasPlugBoleto});
+        notas = NewQuery({BES::Q_NotasPlugBoleto});
         notas->BeforeOpen = [this](db::TDataSet*) {
             LimpaClausulaIn(13);
             db::TDataSet& romaneios = *janela_.Q_Romaneio;
@@ -38,23 +38,23 @@ public:
             for (romaneios.First(); !romaneios.Eof(); romaneios.Next())
                 InsereClausulaIn(13, romaneios.FieldByName("SEQUENCIAL_ROMANEIO")->Value());
         };
-        notaSaida = NewQuery({BES::NotaSaidaPlugBoleto});
+        notaSaida = NewQuery({BES::Q_NotaSaidaPlugBoleto});
         notaSaida->BeforeOpen = [this](db::TDataSet*) {
             db::TDataSet& nfe = *janela_.Q_NFe;
             notaSaida->ParamByName("ID_NOTA_FISCAL")
                 .SetValue(nfe.Active() && !nfe.IsEmpty() ? nfe.FieldByName("ID_NOTA_FISCAL")->Value()
                                                          : rtl::Variant());
         };
-        parametros = NewQuery({BES::ParametrosPlugBoleto});
+        parametros = NewQuery({BES::Q_ParametrosPlugBoleto});
         parametros->BeforeOpen = [this](db::TDataSet*) { visi(); };
-        solicita = NewQuery({BES::SolicitaPlugBoleto});
+        solicita = NewQuery({BES::Q_SolicitaPlugBoleto});
         solicita->BeforeOpen = [this](db::TDataSet*) {
             LimpaClausulaIn(12);
             for (parametros->First(); !parametros->Eof(); parametros->Next())
                 InsereClausulaIn(12, parametros->FieldByName("SEQUENCIAL_TITULO_RECEBER")->Value());
             parametros->First();
         };
-        obsBancos = NewQuery({BES::ObsBancos});
+        obsBancos = NewQuery({BES::Q_Obs_Bancos});
         obsBancos->BeforeOpen = [this](db::TDataSet*) {
             obsBancos->ParamByName("BANCO").SetValue(parametros->FieldByName("CODIGO_BANCO")->Value());
             obsBancos->ParamByName("SEQUENCIAL_CONTA_CORRENTE")
@@ -75,7 +75,7 @@ public:
     // The designed text again (the handler narrows it to the tab's block each time).
     void restaurarParametros() {
         parametros->Close();
-        parametros->SQL().SetText(BES::ParametrosPlugBoleto);
+        parametros->SQL().SetText(BES::Q_ParametrosPlugBoleto);
         parametros->Open();
     }
     bool semNossoNumero() const {

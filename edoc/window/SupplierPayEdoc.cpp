@@ -19,7 +19,7 @@ void executarSupplierPay(const char* sql, const rtl::Variant& id_nota_fiscal) {
 }
 
 std::unique_ptr<db::TQuery> clientesSupplierPay(int filtrarAutorizada) {
-    auto q = NewQuery({FES::SupplierPayClientes});
+    auto q = NewQuery({FES::Q_SupplierPayClientes});
     q->ParamByName("filtrarAutorizada").SetAsInteger(filtrarAutorizada);
     q->Open();
     return q;
@@ -34,7 +34,7 @@ void TF_eDocBase::validarPreAutorizacoesSupplierPay() {
                       clientes->FieldByName("DOCUMENTO")->AsString(),
                   clBlack);
         try {
-            executarSupplierPay(FES::SupplierPayPreAutorizacao,
+            executarSupplierPay(FES::Q_SupplierPayPreAutorizacao,
                                 clientes->FieldByName("ID_NOTA_FISCAL")->Value());
         } catch (const std::exception& e) {
             throw rtl::Exception(TraduzMensagemErro(e.what()));
@@ -51,7 +51,7 @@ void TF_eDocBase::enviarFaturamentoSupplierPay() {
         exibirLog("Supplier Pay - Enviando Faturamento ..." + clientes->FieldByName("DOCUMENTO")->AsString(),
                   clBlack);
         try {
-            executarSupplierPay(FES::SupplierPayFaturamento, id);
+            executarSupplierPay(FES::Q_SupplierPayFaturamento, id);
             exibirLog("Supplier Pay - Faturamento OK", clGreen);
         } catch (const std::exception& e) {
             setarSituacaoNFeProcessamento(id.AsFloat(0));
@@ -66,7 +66,7 @@ void TF_eDocBase::solicitarBoletosSupplierPay() {
         exibirLog("Supplier Pay - Solicitando Boletos ..." + clientes->FieldByName("DOCUMENTO")->AsString(),
                   clBlack);
         try {
-            executarSupplierPay(FES::SupplierPayBoletos, clientes->FieldByName("ID_NOTA_FISCAL")->Value());
+            executarSupplierPay(FES::Q_SupplierPayBoletos, clientes->FieldByName("ID_NOTA_FISCAL")->Value());
             exibirLog("Supplier Pay - Boletos Ok", clGreen);
         } catch (const std::exception& e) {
             exibirLog(TraduzMensagemErro(e.what()), clRed);
@@ -75,7 +75,7 @@ void TF_eDocBase::solicitarBoletosSupplierPay() {
 }
 
 void TF_eDocBase::cancelarFaturamentoSupplierPay(double id_nota_fiscal) {
-    auto nota = NewQuery({FES::SupplierNotaCancelamento});
+    auto nota = NewQuery({FES::Q_SupplierNotaCancelamento});
     nota->ParamByName("id_nota_fiscal").SetAsFloat(id_nota_fiscal);
     nota->Open();
     if (nota->IsEmpty())
@@ -87,7 +87,7 @@ void TF_eDocBase::cancelarFaturamentoSupplierPay(double id_nota_fiscal) {
         if (abriu)
             banco.StartTransaction();
         try {
-            executarSupplierPay(FES::SupplierPayCancelamento, rtl::Variant(id_nota_fiscal));
+            executarSupplierPay(FES::Q_SupplierPayCancelamento, rtl::Variant(id_nota_fiscal));
             // A transaction the caller holds commits with the caller's work.
             if (abriu)
                 banco.Commit();

@@ -92,7 +92,7 @@ std::string trocaTags(std::string s, const TGrupoTransportadora& g, const std::s
 void inserirNotificacao(const rtl::Variant& id, db::TDataSet& texto, db::TDataSet& dados,
                         const std::string& assunto, const std::string& mensagem, const rtl::Variant& nota,
                         const rtl::Variant& empresa) {
-    auto n = NewQuery({FES::InserirNotificacao});
+    auto n = NewQuery({FES::Q_InserirNotificacao});
     n->ParamByName("ID_NOTIFICACAO").SetValue(id);
     n->ParamByName("ID_PROCESSO_NOTIFICACAO").SetValue(texto.FieldByName("ID_PROCESSO_NOTIFICACAO")->Value());
     n->ParamByName("TIPO").SetValue(rtl::Variant(std::string("E")));
@@ -119,7 +119,7 @@ void TF_eDocBase::EnviarEmailTransportadora(db::TDataSet& query) {
         if (query.FieldByName("SITUACAO")->AsString() == "A")
             InsereClausulaIn(15, query.FieldByName("ID_NOTA_FISCAL")->Value());
     }
-    auto t = NewQuery({FES::Transportadora});
+    auto t = NewQuery({FES::Q_Transportadora});
     t->Open();
     if (t->IsEmpty())
         return;
@@ -135,7 +135,7 @@ void TF_eDocBase::EnviarEmailTransportadora(db::TDataSet& query) {
             exibirLog("Texto de E-mail da Transportadora (" + transportadora + ") não configurado!", clBlack);
             continue;
         }
-        auto dados = NewQuery({FES::DadosEmailTransp});
+        auto dados = NewQuery({FES::Q_DadosEmailTransp});
         dados->ParamByName("codigo_empresa").SetValue(empresa);
         dados->ParamByName("sequencial_transportadora").SetValue(g.transportadora);
         dados->Open();

@@ -9,14 +9,14 @@ const char* const ValidaStatusRomaneio =
     "INSTR(R.ID_INTEGRACAO_APISUL, '/') + 1) ELSE R.ID_INTEGRACAO_APISUL END ANOSMP "
     "FROM DURNA_VEN.ROMANEIO R WHERE R.CODIGO_EMPRESA = :empresa AND R.SEQUENCIAL_ROMANEIO = :romaneio";
 
-const char* const RomaneioApisul =
+const char* const Q_RomaneioApisul =
     "SELECT R.DATA_SAIDA, R.HORARIO_SAIDA, E.UF, R.ID_TIPO_OPERACAO_TRANSP, T.CGC TRANSPORTADORA_CNPJ, "
     "R.OBSERVACOES FROM DURNA_VEN.ROMANEIO R "
     "JOIN DURNA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = R.CODIGO_EMPRESA "
     "JOIN DURNA_VEN.TRANSPORTADORA T ON T.SEQUENCIAL_TRANSPORTADORA = R.SEQUENCIAL_TRANSPORTADORA "
     "WHERE R.CODIGO_EMPRESA = :empresa AND R.SEQUENCIAL_ROMANEIO = :romaneio";
 
-const char* const TipoOperacaoApisul =
+const char* const Q_TipoOPeracaoApisul =
     "SELECT CODIGO_INTEGRACAO_APISULLOG FROM DURNA_VEN.TIPO_OPERACAO_TRANSP "
     "WHERE ID_TIPO_OPERACAO_TRANSP = :id_tipo";
 
@@ -31,13 +31,13 @@ const char* const TipoOperacaoApisul =
     "JOIN DURNA_VEN.TRANSPORTADORA T ON T.SEQUENCIAL_TRANSPORTADORA = R.SEQUENCIAL_TRANSPORTADORA "          \
     "WHERE R.CODIGO_EMPRESA = :empresa AND R.SEQUENCIAL_ROMANEIO = :romaneio AND R." COLUNA " IS NOT NULL "
 
-const char* const VeiculoApisul = APISUL_PLACA("PLACA_VEICULO", "PLACA_VEICULO") "UNION ALL " APISUL_PLACA(
+const char* const Q_VeiculoApisul = APISUL_PLACA("PLACA_VEICULO", "PLACA_VEICULO") "UNION ALL " APISUL_PLACA(
     "PLACA_CARRETA", "PLACA_CARRETA") "UNION ALL " APISUL_PLACA("PLACA_CARRETA2",
                                                                 "PLACA_CARRETA2") "ORDER BY 2";
 
 #undef APISUL_PLACA
 
-const char* const MotoristaApisul =
+const char* const Q_MotoristaApisul =
     "SELECT F.NOME MOTORISTA_NOME, EN.CPF_CNPJ CPF_CNPJ_MOTO, CASE WHEN EN.TIPO_ENTIDADE = 'J' THEN 2 ELSE 1 "
     "END TIPOMOTORISTA FROM DURNA_VEN.ROMANEIO R "
     "JOIN DURNA_RH.FUNCIONARIO F ON F.CODIGO_FUNCIONARIO = R.CODIGO_MOTORISTA "
@@ -46,7 +46,7 @@ const char* const MotoristaApisul =
 
 // Each delivery row's address already holds its number (cut so the whole fits 50 characters); the origin's
 // street and number are joined the same way, so the number is written once for every point.
-const char* const LocalEntregaApisul =
+const char* const Q_LocalEntregaApisul =
     "SELECT * FROM ("
     "SELECT E.CODIGO_EMPRESA CODIGO_CLIENTE, E.RAZAO_SOCIAL NOME_FANTASIA, "
     "TRIM(E.ENDERECO) || ',' || TRIM(E.NUMERO) ENDERECO, E.CIDADE MUNICIPIO, E.BAIRRO, E.UF ESTADO, E.CEP, "

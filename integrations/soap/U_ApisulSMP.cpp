@@ -73,7 +73,7 @@ void logApisul(TJanelaApisul& J, const std::string& operacao, const std::string&
 }
 
 apisulModelo::ArrayOfVeiculoModeloIntegracao veiculos(const TJanelaApisul& J) {
-    auto q = abrirApisul(ApisulSMPSQL::VeiculoApisul, J);
+    auto q = abrirApisul(ApisulSMPSQL::Q_VeiculoApisul, J);
     apisulModelo::ArrayOfVeiculoModeloIntegracao lista;
     for (; !q->Eof(); q->Next()) {
         const std::string tipo = textoCampo(*q, "TIPO");
@@ -105,7 +105,7 @@ apisulModelo::ArrayOfVeiculoModeloIntegracao veiculos(const TJanelaApisul& J) {
 }
 
 apisulModelo::ArrayOfMotoristaModeloIntegracao motoristas(const TJanelaApisul& J) {
-    auto q = abrirApisul(ApisulSMPSQL::MotoristaApisul, J);
+    auto q = abrirApisul(ApisulSMPSQL::Q_MotoristaApisul, J);
     apisulModelo::ArrayOfMotoristaModeloIntegracao lista;
     for (; !q->Eof(); q->Next()) {
         auto m = std::make_unique<apisulModelo::MotoristaModeloIntegracao2>();
@@ -119,7 +119,7 @@ apisulModelo::ArrayOfMotoristaModeloIntegracao motoristas(const TJanelaApisul& J
 }
 
 apisulModelo::ArrayOfSMPPontoModeloIntegracao pontos(const TJanelaApisul& J) {
-    auto q = abrirApisul(ApisulSMPSQL::LocalEntregaApisul, J);
+    auto q = abrirApisul(ApisulSMPSQL::Q_LocalEntregaApisul, J);
     apisulModelo::ArrayOfSMPPontoModeloIntegracao lista;
     for (bool origem = true; !q->Eof(); q->Next(), origem = false) {
         auto p = std::make_unique<apisulModelo::SMPPontoModeloIntegracao2>();
@@ -152,7 +152,7 @@ apisulModelo::ArrayOfSMPPontoModeloIntegracao pontos(const TJanelaApisul& J) {
 void enviaSMP(TJanelaApisul& J) {
     J.exibirLog("Enviando Romaneio:" + chaveApisul(J), vcl::clBlack);
     const int32_t token = tokenApisul(J);
-    auto r = abrirApisul(ApisulSMPSQL::RomaneioApisul, J);
+    auto r = abrirApisul(ApisulSMPSQL::Q_RomaneioApisul, J);
     // Without its company or carrier the manifest gives no trip to send: the person is told why.
     if (r->Eof()) {
         J.exibirLog(rtl::Format(kSemEmpresaTransportadora, chaveApisul(J).c_str()), vcl::clRed);
@@ -164,7 +164,7 @@ void enviaSMP(TJanelaApisul& J) {
     smp->SetDataInicioViagem(std::move(inicio));
     int16_t tipoOperacao = 0;
     if (!r->FieldByName("ID_TIPO_OPERACAO_TRANSP")->IsNull()) {
-        auto t = NewQuery({ApisulSMPSQL::TipoOperacaoApisul});
+        auto t = NewQuery({ApisulSMPSQL::Q_TipoOPeracaoApisul});
         t->ParamByName("id_tipo").SetValue(r->FieldByName("ID_TIPO_OPERACAO_TRANSP")->Value());
         t->Open();
         if (!t->Eof() && !t->FieldByName("CODIGO_INTEGRACAO_APISULLOG")->IsNull())

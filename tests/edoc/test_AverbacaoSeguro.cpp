@@ -144,8 +144,8 @@ protected:
     }
     // The in-process window on the demonstration trip with exactly these CT-e ticked.
     void NaViagem(std::initializer_list<int> ids, const std::function<void(TF_eDoc_Nativo&)>& work) {
-        LimpaClausulaIn(CTeSQL::kChaveCaller);
-        InsereClausulaIn(CTeSQL::kChaveCaller, Variant(hostdb::kDemoViagem));
+        LimpaClausulaIn(CTeSQL::kChaveViagem);
+        InsereClausulaIn(CTeSQL::kChaveViagem, Variant(hostdb::kDemoViagem));
         ui->ExpectModal("TF_eDoc_Nativo", [&](TCustomForm& janela) {
             auto& f = dynamic_cast<TF_eDoc_Nativo&>(janela);
             f.marcarViagem(0);

@@ -148,7 +148,7 @@ TEST_F(FormularioTest, ModeloPelaCategoriaDeSaidaOuDeEntrada) {
                      {{"T", c.tipo}});
         db::TQuery q(nullptr);
         q.SetDatabaseName("Data_Base");
-        q.SQL().SetText(ImpressaoFormularioSQL::NotaFiscal);
+        q.SQL().SetText(ImpressaoFormularioSQL::Q_NotaFiscal);
         q.ParamByName("id_nota_fiscal").SetValue(rtl::Variant(811));
         q.Open();
         EXPECT_EQ(q.FieldByName("ID_LAYOUT_NOTA_FISCAL")->AsInteger(), c.layout) << c.tipo;

@@ -278,11 +278,11 @@ TEST_F(ImpressaoServidorTest, IntegralCancelaANotaImpressaSoNoBanco) {
 
 TEST(DocumentosEdoc, DuplicataPorRamoEPorNomeConfigurado) {
     namespace S = ImpressaoEdocSQL;
-    EXPECT_EQ(consultaDuplicata("VAREJO", 3, "C", 1), S::ImpressaoDuplicata);
-    EXPECT_EQ(consultaDuplicata("FRIG", 1, "", 0), S::DuplicataMarchant);
-    EXPECT_EQ(consultaDuplicata("SOAP", 0, "C", 1), S::DuplicataMarchant);
-    EXPECT_EQ(consultaDuplicata("FRIG", 0, "N", 0), S::ImpressaoDuplicataMetodoC);
-    EXPECT_EQ(consultaDuplicata("FRIG", 0, "N", 2), S::DuplicataSemTitulo);
+    EXPECT_EQ(consultaDuplicata("VAREJO", 3, "C", 1), S::Q_Impressao_Duplicata);
+    EXPECT_EQ(consultaDuplicata("FRIG", 1, "", 0), S::Q_Duplicata_Marchant);
+    EXPECT_EQ(consultaDuplicata("SOAP", 0, "C", 1), S::Q_Duplicata_Marchant);
+    EXPECT_EQ(consultaDuplicata("FRIG", 0, "N", 0), S::Q_Impressao_Duplicata_MetodoC);
+    EXPECT_EQ(consultaDuplicata("FRIG", 0, "N", 2), S::Q_DuplicataSemTitulo);
     for (const char* nome : {"EX_EDOC_IMPRESSAO_DUPLICATA_QUILMAVORT",
                              "EX_EDOC_IMPRESSAO_DUPLICATA_TERVANOLI", "EX_IMPRESSAO_DUPLICATA_QUILMAVORT"}) {
         ASSERT_NE(rotinaDuplicata(nome), nullptr) << nome;

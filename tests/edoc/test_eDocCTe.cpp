@@ -4,8 +4,10 @@
 // rule.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "edoc/JanelasAuxiliares.h"
 #include "edoc/cancel/U_eDocCancelamento.h"
@@ -51,15 +53,15 @@ protected:
         criarGerenciadorEdoc(1, 0);
         TF_eDoc_Nativo& f = *F_eDoc_Nativo;
         f.spdCTe->DiretorioXmlTomadorServico = Dir() + "/xml";
-        LimpaClausulaIn(CTeSQL::kChaveCaller);
-        InsereClausulaIn(CTeSQL::kChaveCaller, Variant(hostdb::kDemoViagem));
+        LimpaClausulaIn(CTeSQL::kChaveViagem);
+        InsereClausulaIn(CTeSQL::kChaveViagem, Variant(hostdb::kDemoViagem));
         EXPECT_TRUE(f.prepararViagem());
         return f;
     }
     // The window on the demonstration trip as its caller opens it; `work` runs while it shows.
     void NaViagem(const std::function<void(TF_eDoc_Nativo&)>& work) {
-        LimpaClausulaIn(CTeSQL::kChaveCaller);
-        InsereClausulaIn(CTeSQL::kChaveCaller, Variant(hostdb::kDemoViagem));
+        LimpaClausulaIn(CTeSQL::kChaveViagem);
+        InsereClausulaIn(CTeSQL::kChaveViagem, Variant(hostdb::kDemoViagem));
         ui->ExpectModal("TF_eDoc_Nativo", [&](TCustomForm& janela) {
             auto& f = dynamic_cast<TF_eDoc_Nativo&>(janela);
             f.spdCTe->DiretorioXmlTomadorServico = Dir() + "/xml";
@@ -87,10 +89,77 @@ protected:
     }
 };
 
+// The CT-e list holds the closed CT-e under key 15, with their kind and protocol; the trip list the closed
+// CT-e of the trips under key 14, through the trip order or the trip itself, issued by the trip's issuer.
+TEST_F(CTeJanelaTest, ListasPelasChavesDoCaller) {
+    auto ids = [&](const char* sql) {
+        db::TQuery q(nullptr);
+        q.SetDatabaseName("Data_Base");
+        q.SQL().SetText(sql);
+        q.Open();
+        std::vector<int64_t> v;
+        for (; !q.Eof(); q.Next())
+            v.push_back(q.FieldByName("ID_CTE")->Value().AsInteger(0));
+        return v;
+    };
+    Db().Execute("UPDATE DURNA_FIS.CTE SET FECHADO = CASE WHEN ID_CTE = 2 THEN 0 ELSE 1 END, TIPO_CTE = 1,"
+                 " NUMERO_PROTOCOLO = '135260000001', DATA_AUTORIZACAO = TO_DATE('20/01/2026 10:15:00',"
+                 " 'DD/MM/YYYY HH24:MI:SS') WHERE ID_CTE IN (1, 2)");
+    LimpaClausulaIn(CTeSQL::kChaveCTe);
+    for (int id : {1, 2})
+        InsereClausulaIn(CTeSQL::kChaveCTe, Variant(id));
+    EXPECT_EQ(ids(CTeSQL::Cte), (std::vector<int64_t>{1}));
+    db::TQuery cte(nullptr);
+    cte.SetDatabaseName("Data_Base");
+    cte.SQL().SetText(CTeSQL::Cte);
+    cte.Open();
+    EXPECT_EQ(cte.FieldByName("DESCRICAO_TIPO_CTE")->AsString(), "Complemento de Valores");
+    EXPECT_EQ(cte.FieldByName("PROTOCOLO")->AsString(), "135260000001 - 20/01/2026 10:15:00");
+    EXPECT_TRUE(cte.FieldByName("PROTOCOLO_CANCELAMENTO")->IsNull());
+    EXPECT_EQ(cte.FieldByName("CTE_IMPORTADO_TERCEIRO")->AsInteger(), 0);
+
+    LimpaClausulaIn(CTeSQL::kChaveViagem);
+    InsereClausulaIn(CTeSQL::kChaveViagem, Variant(hostdb::kDemoViagem));
+    const std::vector<int64_t> todos = ids(CTeSQL::Viagem);
+    ASSERT_GE(todos.size(), 3u);
+    const int64_t porPedido = todos[0], aberto = todos[1], deOutro = todos[2];
+    // One CT-e reaches the trip only through its trip order, one stays open, one has another issuer.
+    Db().Execute(
+        "UPDATE DURNA_FIS.CTE SET ID_CTE_VIAGEM = NULL, ID_CTE_VIAGEM_PEDIDO ="
+        " (SELECT MIN(ID_CTE_VIAGEM_PEDIDO) FROM DURNA_FIS.CTE_VIAGEM_PEDIDO WHERE ID_CTE_VIAGEM = :V)"
+        " WHERE ID_CTE = :I",
+        {{"V", hostdb::kDemoViagem}, {"I", porPedido}});
+    Db().Execute("UPDATE DURNA_FIS.CTE SET FECHADO = 0 WHERE ID_CTE = :I", {{"I", aberto}});
+    Db().Execute("UPDATE DURNA_FIS.CTE SET CODIGO_EMPRESA = 2 WHERE ID_CTE = :I", {{"I", deOutro}});
+    const std::vector<int64_t> lista = ids(CTeSQL::Viagem);
+    EXPECT_NE(std::find(lista.begin(), lista.end(), porPedido), lista.end());
+    EXPECT_EQ(std::find(lista.begin(), lista.end(), aberto), lista.end());
+    EXPECT_EQ(std::find(lista.begin(), lista.end(), deOutro), lista.end());
+    EXPECT_EQ(lista.size(), todos.size() - 2);
+}
+
+// The selected CT-e's e-mail goes to the party its taker role names: 0 sender, 1 dispatcher, 2 receiver,
+// 3 recipient, 4 payer.
+TEST_F(CTeJanelaTest, OEmailDoSelecionadoPeloPapelDoTomador) {
+    Db().Execute("UPDATE DURNA_FIS.CTE SET ID_ENTIDADE_REMETENTE = 910, ID_ENTIDADE_EXPEDIDOR = 911,"
+                 " ID_ENTIDADE_RECEBEDOR = 912, ID_ENTIDADE_DESTINATARIO = 913, ID_ENTIDADE_TOMADOR = 914"
+                 " WHERE ID_CTE = 1");
+    LimpaClausulaIn(1);
+    InsereClausulaIn(1, Variant(1));
+    for (int papel = 0; papel <= 4; ++papel) {
+        Db().Execute("UPDATE DURNA_FIS.CTE SET TOMADOR = :T WHERE ID_CTE = 1", {{"T", papel}});
+        db::TQuery q(nullptr);
+        q.SetDatabaseName("Data_Base");
+        q.SQL().SetText(CTeSQL::CTeSelecionado);
+        q.Open();
+        EXPECT_EQ(q.FieldByName("ID_ENTIDADE_EMAIL")->AsInteger(), 910 + papel) << papel;
+    }
+}
+
 // The trip window's caller writes its trips, and the manager opens on the trip tab alone with the CT-e in
 // typing ticked.
 TEST_F(CTeJanelaTest, OCallerAbreAAbaDaViagem) {
-    LimpaClausulaIn(CTeSQL::kChaveCaller);
+    LimpaClausulaIn(CTeSQL::kChaveViagem);
     ui->ExpectModal("TF_eDoc_Nativo", [&](TCustomForm& janela) {
         auto& f = dynamic_cast<TF_eDoc_Nativo&>(janela);
         EXPECT_EQ(f.PageControl1->ActivePage(), f.TabSheetViagem);
@@ -644,6 +713,104 @@ TEST_F(DacteTest, PaginaDaConferencia) {
                   std::string(NOTAS_SOURCE_DIR) + "/tests/edoc/expected/dacte_conferencia.txt");
     EXPECT_TRUE(m.Ok) << m.Message;
     EXPECT_EQ(r.ppLabelPagina->Caption, "1/1");
+}
+
+// The tariff line: the total of the service components (not the service value) over the unit-01 cargo in
+// thousands plus over the unit-02 cargo; a quantity of 0 adds nothing, no cargo in those units leaves it
+// empty.
+TEST_F(DacteTest, TarifaPelaSomaDosComponentes) {
+    TF_eDoc_Nativo& f = Janela();
+    TF_DacteConferencia& r = *f.dacteConferencia();
+    const double componentes =
+        Value("SELECT SUM(VALOR) FROM DURNA_FIS.CTE_SERVICO_COMPONENTE WHERE ID_CTE = 1").AsFloat();
+    ASSERT_GT(componentes, 0);
+    Db().Execute("UPDATE DURNA_FIS.CTE SET VALOR_PREST_SERVICO_TOTAL = 99999 WHERE ID_CTE = 1");
+    struct Caso {
+        std::vector<std::pair<const char*, double>> cargas;
+        std::optional<double> tarifa;
+    };
+    const std::vector<Caso> casos = {
+        {{{"01", 25000}}, componentes / 25},
+        {{{"02", 10}}, componentes / 10},
+        {{{"01", 25000}, {"02", 10}}, componentes / 25 + componentes / 10},
+        {{{"01", 0}, {"02", 10}}, componentes / 10},
+        {{{"03", 100}}, std::nullopt},
+        {{}, std::nullopt},
+    };
+    for (const Caso& c : casos) {
+        Db().Execute("DELETE FROM DURNA_FIS.CTE_CARGA WHERE ID_CTE = 1");
+        int id = 9000;
+        for (const auto& [unidade, quantidade] : c.cargas)
+            Db().Execute("INSERT INTO DURNA_FIS.CTE_CARGA (ID_CTE_CARGA, ID_CTE, CODIGO_UNIDADE, TIPO_MEDIDA,"
+                         " QUANTIDADE) VALUES (:I, 1, :U, 'PESO', :Q)",
+                         {{"I", ++id}, {"U", unidade}, {"Q", quantidade}});
+        r.Q_ServicoDacte->Close();
+        r.Q_ServicoDacte->ParamByName("id_cte").SetAsInteger(1);
+        r.Q_ServicoDacte->Open();
+        r.Q_ServicoDacte->Last();
+        ASSERT_EQ(r.Q_ServicoDacte->FieldByName("DESCRICAO_TIPO_DESPESA")->AsString(), "TARIFA");
+        EXPECT_EQ(r.Q_ServicoDacte->FieldByName("CODIGO_UNIDADE_MEDIDA")->AsString(), "01");
+        EXPECT_EQ(r.Q_ServicoDacte->FieldByName("TARIFA")->AsFloat(), 0);
+        const auto* valor = r.Q_ServicoDacte->FieldByName("VALOR");
+        if (c.tarifa)
+            EXPECT_NEAR(valor->AsFloat(), *c.tarifa, 1e-6) << c.cargas.size();
+        else
+            EXPECT_TRUE(valor->IsNull()) << c.cargas.size();
+    }
+}
+
+// The conference row's descriptions of the CT-e's codes, its first insurance row and the cargo of a normal
+// or substitute CT-e only.
+TEST_F(DacteTest, DescricoesDaConferencia) {
+    TF_eDoc_Nativo& f = Janela();
+    TF_DacteConferencia& r = *f.dacteConferencia();
+    LimpaClausulaIn(5);
+    InsereClausulaIn(5, Variant(1));
+    Db().Execute("DELETE FROM DURNA_FIS.CTE_CARGA WHERE ID_CTE = 1");
+    Db().Execute("INSERT INTO DURNA_FIS.CTE_CARGA (ID_CTE_CARGA, ID_CTE, CODIGO_UNIDADE, TIPO_MEDIDA,"
+                 " QUANTIDADE) VALUES (9001, 1, '01', 'PESO BRUTO', 1234.5)");
+    Db().Execute("DELETE FROM DURNA_FIS.SITUACAO_TRIBUTARIA WHERE CODIGO_SITUACAO_TRIBUTARIA = '041'");
+    Db().Execute("INSERT INTO DURNA_FIS.SITUACAO_TRIBUTARIA (CODIGO_SITUACAO_TRIBUTARIA, DESCRICAO)"
+                 " VALUES ('041', 'Não tributada')");
+    const std::string seguro = "UPDATE DURNA_FIS.CTE_SEGURO SET RESPONSAVEL = ";
+    const std::string cte = "UPDATE DURNA_FIS.CTE SET ";
+    struct Caso {
+        std::string ajuste;
+        const char* campo;
+        const char* esperado;
+    };
+    const std::vector<Caso> casos = {
+        {cte + "TIPO_CTE = 0", "DESCRICAO_TIPO_CTE", "CT-e Normal"},
+        {cte + "TIPO_CTE = 3", "DESCRICAO_TIPO_CTE", "Substitutivo"},
+        {cte + "TIPO_SERVICO = 0", "DESCRICAO_TIPO_SERVICO", "Normal"},
+        {cte + "TIPO_SERVICO = 1", "DESCRICAO_TIPO_SERVICO", "Subcontratação"},
+        {cte + "TIPO_SERVICO = 2", "DESCRICAO_TIPO_SERVICO", "Redespacho"},
+        {cte + "TIPO_SERVICO = 3", "DESCRICAO_TIPO_SERVICO", "Redespacho Intermediário"},
+        {cte + "TIPO_SERVICO = 4", "DESCRICAO_TIPO_SERVICO", "Vinculado ao Multimodal"},
+        {cte + "FORMA_PAGAMENTO = 0", "DESCRICAO_PAGAMENTO", "PAGO"},
+        {cte + "FORMA_PAGAMENTO = 1", "DESCRICAO_PAGAMENTO", "A PAGAR"},
+        {cte + "FORMA_PAGAMENTO = 2", "DESCRICAO_PAGAMENTO", "OUTROS"},
+        {cte + "LOTACAO = 0", "MRODO_LOTACAO", "NÃO"},
+        {cte + "LOTACAO = 1", "MRODO_LOTACAO", "SIM"},
+        {cte + "CST_ICMS = '41'", "DESCRICAO_CST_ICMS", "(41) Não tributada"},
+        {cte + "CFOP = '5353', NATUREZA_OPERACAO = 'FRETE'", "CFOP", "5353 - FRETE"},
+        {seguro + "0", "RESPONSAVEL", "Remetente"},
+        {seguro + "1", "RESPONSAVEL", "Expedidor"},
+        {seguro + "2", "RESPONSAVEL", "Recebedor"},
+        {seguro + "3", "RESPONSAVEL", "Destinatário"},
+        {seguro + "4", "RESPONSAVEL", "Emitente do CT-e"},
+        {seguro + "5", "RESPONSAVEL", "Tomador de Serviço"},
+        {cte + "TIPO_CTE = 0", "Q_CARGA", "1234,5000"},
+        {cte + "TIPO_CTE = 3", "Q_CARGA", "1234,5000"},
+        {cte + "TIPO_CTE = 1", "Q_CARGA", ""},
+        {cte + "TIPO_CTE = 2", "TPMED", ""},
+        {cte + "TIPO_CTE = 0", "VALOR_ICMS_ST", "0"},
+    };
+    for (const Caso& c : casos) {
+        Db().Execute(c.ajuste + " WHERE ID_CTE = 1");
+        ASSERT_TRUE(r.reabrir(false));
+        EXPECT_EQ(r.Q_DacteConferencia->FieldByName(c.campo)->AsString(), c.esperado) << c.ajuste;
+    }
 }
 
 // The incoming notes of the letters the last letter print held: a new letter always gets one, an issued
