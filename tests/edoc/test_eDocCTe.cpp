@@ -492,7 +492,10 @@ TEST_F(CartaFreteTest, RotulosDasViasPeloCIOT) {
 // selection stands on when the letters print: the last one walked, here CT-e 2 (of company 2), whose letter
 // is refused.
 TEST_F(CartaFreteTest, CabecalhoPeloEmitenteDaLinhaAtual) {
+    // CT-e 2 is issued by company 2, under the trip company's CNPJ, so the trip still lists it.
     Db().Execute("UPDATE DURNA_FIS.CTE SET CODIGO_EMPRESA = 2 WHERE ID_CTE = 2");
+    Db().Execute("UPDATE DURNA_FIS.EMPRESA SET CGC = (SELECT E.CGC FROM DURNA_FIS.EMPRESA E"
+                 " WHERE E.CODIGO_EMPRESA = 1) WHERE CODIGO_EMPRESA = 2");
     Db().Execute(
         "UPDATE DURNA_FIS.EMPRESA SET ID_ENTIDADE = 99000 + CODIGO_EMPRESA WHERE CODIGO_EMPRESA IN (1, 2)");
     const struct {
