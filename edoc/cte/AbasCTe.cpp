@@ -1,7 +1,7 @@
 // The CT-e and trip tabs as both managers lay them out: the ticked CT-e of each grid, select all, none or
-// invert, the ticks again from a selection, the coupling of a load list to the CT-e of its notes, the action
-// row by the tab showing, the communication-failure panel, the checks and form of issue of a CT-e send, the
-// action row by the kind of the ticked CT-e, and the undo of a trip CT-e's invoicing.
+// invert, the ticks again from a selection, the coupling of a load list to the CT-e of its notes, the checks
+// and form of issue of a CT-e send, the action row by the kind of the ticked CT-e, and the undo of a trip
+// CT-e's invoicing.
 #include "edoc/SelecaoGradeEdoc.h"
 #include "edoc/cte/CTeSQL.h"
 #include "edoc/window/C_eDoc.h"
@@ -166,17 +166,6 @@ void TF_eDocBase::habilitaEdoc_Nfe_Cte(int32_t sequencial_romaneio) {
         TabSheetViagem->TabVisible = true;
 }
 
-void TF_eDocBase::Q_RomaneioAfterScroll(db::TDataSet* DataSet) {
-    if (DataSet->IsEmpty())
-        return;
-    const auto romaneio = static_cast<int32_t>(DataSet->FieldByName("SEQUENCIAL_ROMANEIO")->AsInteger());
-    if (romaneio == v_sequencial_romaneio_selecionado)
-        return;
-    v_sequencial_romaneio_selecionado = romaneio;
-    verificarCTeViagemRomaneio(romaneio);
-    verificarMDFeViagemRomaneio(romaneio, 0);
-}
-
 void TF_eDocBase::Q_ViagemAfterOpen(db::TDataSet* DataSet) {
     for (const char* campo : {"VALOR_TOTAL_CARGA", "VALOR_PRESTACAO_SERVICO_TOTAL"})
         if (auto* f = dynamic_cast<db::TNumericField*>(DataSet->FindField(campo)))
@@ -188,80 +177,6 @@ void TF_eDocBase::Q_CteAfterOpen(db::TDataSet* DataSet) {
          {"VALOR_PREST_SERVICO_TOTAL", "VALOR_PRESTACAO_SERVICO_TOTAL", "VALOR_TOTAL_CARGA"})
         if (auto* f = dynamic_cast<db::TNumericField*>(DataSet->FindField(campo)))
             f->SetDisplayFormat("#,0.00");
-}
-
-void TF_eDocBase::PageControl1Change(rtl::TObject*) {
-    ajustarAbaAtiva();
-}
-
-void TF_eDocBase::ajustarLinhaImpressao(const char* rotulo) {
-    LblDanfeDacte->Caption = rotulo;
-    LblDanfeDacte->Left = btnExporta->Left();
-    btnPreview->Left = LblDanfeDacte->Left();
-    btnImprime->Left =
-        btnPreview->Visible() ? btnPreview->Left() + btnPreview->Width() + 5 : btnPreview->Left();
-}
-
-void TF_eDocBase::ajustarAbaAtiva() {
-    TTabSheet* aba = PageControl1->ActivePage();
-    if (aba == TabSheetViagem) {
-        if (v_sequencial_romaneio_viagem != 0) {
-            Q_Viagem->Close();
-            Q_Viagem->ParamByName("sequencial_romaneio").SetAsInteger(v_sequencial_romaneio_viagem);
-            Q_Viagem->Open();
-        }
-        if (!Q_Viagem->Active() || Q_Viagem->IsEmpty())
-            return;
-        btnComprovantes->Visible = false;
-        btnDocumentos->Visible = true;
-        btnTermoCompromisso->Visible = false;
-        btnEncerra->Visible = false;
-        btnInserirCondutor->Visible = false;
-        btnPreview->Visible = true;
-        btnExporta->Visible = true;
-        btnInutiliza->Visible = true;
-        BtnCertificados->Visible = false;
-        ajustarLinhaImpressao("DACTE");
-        carregarParametrosEmpresa();
-        carregarModosAba(TipoDocumentoEdoc::CTe);
-    } else if (aba == TabSheetRomaneio) {
-        btnComprovantes->Visible = true;
-        btnDocumentos->Visible = true;
-        btnTermoCompromisso->Visible = true;
-        btnEncerra->Visible = false;
-        btnInserirCondutor->Visible = false;
-        btnPreview->Visible = true;
-        btnExporta->Visible = true;
-        btnInutiliza->Visible = true;
-        BtnCertificados->Visible = false;
-        // The load-list tab reads as the MDF-e tab does.
-        ajustarLinhaImpressao("DAMDFE");
-        carregarParametrosEmpresa();
-        carregarModosAba(TipoDocumentoEdoc::NFe);
-    } else if (aba == TabSheetMDFe) {
-        abaMDFe_->mostrarAbaMDFe();
-    }
-}
-
-void TF_eDocBase::exibirFalhaComunicacao(bool visivel, const std::string& texto) {
-    MemoMensagemFalhaComunicacao->Lines->SetText("\r\n\r\n" + texto);
-    MemoMensagemFalhaComunicacao->Font->Size = 12;
-    MemoMensagemFalhaComunicacao->Font->Style = TFontStyles{fsBold};
-    pnlFalhaComunicacao->Visible = visivel;
-    habilitaBotoes(!visivel, visivel);
-    GroupProgresso->Visible = !visivel;
-    GroupBoxEdoc->Visible = !visivel;
-}
-
-bool TF_eDocBase::verificarCertificadoVencido(const std::string& retorno) {
-    const int p = rtl::Pos("CERTIFICADO VENCIDO EM", rtl::AnsiUpperCase(retorno));
-    if (p == 0) {
-        exibirFalhaComunicacao(false, "");
-        return false;
-    }
-    // The notice as the reply wrote it: 43 characters from its start, fewer at the reply's end.
-    exibirFalhaComunicacao(true, "Atenção! " + rtl::Copy(retorno, p, 43));
-    return true;
 }
 
 void TF_eDocBase::btnDesfazerFaturamentoCTeClick(rtl::TObject*) {

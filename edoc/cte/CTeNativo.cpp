@@ -93,18 +93,6 @@ bool TF_eDoc_Nativo::prepararListaCTe(db::TQuery& lista, const char* semDocument
     return true;
 }
 
-void TF_eDoc_Nativo::carregarModosAba(TipoDocumentoEdoc tipo) {
-    if (tipo == TipoDocumentoEdoc::CTe) {
-        carregarModosCTe();
-        comboModo->ItemIndex = 0;
-        GroupBoxMotivoContingencia->Visible = spdCTe->ModoOperacao != fiscal::moNormal;
-    } else {
-        carregarModosNFe();
-        comboModo->ItemIndex = 0;
-        GroupBoxMotivoContingencia->Visible = spdNFe->ModoOperacao != fiscal::moNormal;
-    }
-}
-
 void TF_eDoc_Nativo::enviarCTeSelecionados(db::TDataSet& query) {
     try {
         if (!verificaSelecaoEnvioCTe("E"))

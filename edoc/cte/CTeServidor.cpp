@@ -68,17 +68,6 @@ bool TF_eDoc::prepararListaCTe(db::TQuery& lista, const char* semDocumento) {
     return true;
 }
 
-void TF_eDoc::carregarModosAba(TipoDocumentoEdoc tipo) {
-    if (tipo != TipoDocumentoEdoc::CTe) {
-        carregarModosNFe();
-        return;
-    }
-    // Back on the trip tab: its issuer's server, whose labels replace what another tab left.
-    ManagerAPI->carregarParametros(Q_Viagem->FieldByName("CNPJ")->Value());
-    carregarModosCTe();
-    consultarStatusServicoCTe();
-}
-
 bool TF_eDoc::envioIndividualCTe() {
     abrirParametros();
     return Q_Parametros->Active() && !Q_Parametros->IsEmpty() &&

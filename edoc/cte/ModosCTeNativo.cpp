@@ -1,5 +1,5 @@
-// The in-process manager's CT-e and MDF-e service status, its CT-e mode combo and the change of the CT-e
-// component's mode, the number voiding of NF-e and CT-e through their components.
+// The in-process manager's CT-e service status, its CT-e mode combo and the change of the CT-e component's
+// mode, the number voiding of CT-e through its component.
 #include "edoc/cte/U_ModosCTe.h"
 #include "edoc/returns/U_RetornoSefaz.h"
 #include "edoc/window/StatusServico.h"
@@ -11,10 +11,6 @@ using namespace vcl;
 
 void TF_eDoc_Nativo::statusServicoCTe() {
     ::statusServicoCTe(*spdCTe, *lblSefaz, *lblScan);
-}
-
-void TF_eDoc_Nativo::statusServicoMDFe() {
-    ::statusServicoMDFe(*spdMDFe, *lblSefaz, *lblScan);
 }
 
 void TF_eDoc_Nativo::carregarModosCTe() {
@@ -63,14 +59,6 @@ void TF_eDoc_Nativo::alterarModoEmissaoCTe(const std::string& descricao) {
     } catch (const std::exception& e) {
         MessageDlg(std::string(TextosEdocJanela::kErroModo) + "\r" + e.what(), mtError, {mbOK});
     }
-}
-
-TRetornoManager TF_eDoc_Nativo::InutilizarNFe(const std::string& aAno, const std::string& aCNPJCPF,
-                                              const std::string& aModelo, const std::string& aSerie,
-                                              const std::string& aNFIni, const std::string& aNFFin,
-                                              const std::string& aJustificativa) {
-    return lerRetornoInutilizacao(
-        spdNFe->InutilizarNFe(aAno, aCNPJCPF, aModelo, aSerie, aNFIni, aNFFin, aJustificativa));
 }
 
 void TF_eDoc_Nativo::prcInutilizarCTe(rtl::TObject*, const std::string& aAno, const std::string& aCNPJCPF,

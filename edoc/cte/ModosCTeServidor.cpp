@@ -1,6 +1,5 @@
 // The CT-e forms of issue of the manager over the document-manager server: the mode list, the chosen form,
-// the service status read from the server, a mode change on the server, the paralysed-service notice and
-// the certificate's expiry as the server reads it for each kind.
+// the service status read from the server, a mode change on the server and the paralysed-service notice.
 #include "edoc/manager_api/RespostaManager.h"
 #include "edoc/window/U_eDoc.h"
 #include "frame/CommonHelpers.h"
@@ -130,29 +129,4 @@ bool TF_eDoc::verificarParalisacaoSefaz(const std::string& status) {
         return true;
     }
     return false;
-}
-
-rtl::TDateTime TF_eDoc::vencimentoCertificado(const std::string& tipo) {
-    if (tipo != "nfe" && tipo != "cte" && tipo != "mdfe" && tipo != "nfse")
-        return 0;
-    abrirParametros();
-    auto parametro = [this](const char* campo) {
-        return Q_Parametros->Active() && !Q_Parametros->IsEmpty()
-                   ? Q_Parametros->FieldByName(campo)->AsString()
-                   : std::string();
-    };
-    // The company's values each go encoded: none may add a parameter of its own.
-    std::string consulta = "?GETVENCIMENTOCERTIFICADO";
-    if (tipo == "nfse")
-        consulta += "&nomecidade=" + CodificaURL(parametro("CIDADE"));
-    consulta +=
-        "&Grupo=" + CodificaURL(parametro("EDOC_GRUPO")) + "&CNPJ=" + numeroParaURL(parametro("CNPJ"));
-    const std::string resposta = rtl::Trim(ManagerAPI->Get("/ManagerAPIWeb/" + tipo + "/modo", consulta));
-    ManagerAPI->validaException(resposta);
-    if (resposta.empty())
-        return 0;
-    rtl::TDateTime vencimento = 0;
-    if (!rtl::TryStrToDateTime(resposta, vencimento))
-        throw rtl::Exception("Data de validade do certificado inválida: " + rtl::Copy(resposta, 1, 40));
-    return vencimento;
 }
