@@ -3,8 +3,10 @@
 // and form of issue of a CT-e send, the action row by the kind of the ticked CT-e, and the undo of a trip
 // CT-e's invoicing.
 #include "edoc/SelecaoGradeEdoc.h"
+#include "edoc/TextosEdocJanela.h"
+#include "edoc/cte/AbaCTe.h"
 #include "edoc/cte/CTeSQL.h"
-#include "edoc/window/C_eDoc.h"
+#include "edoc/manager_api/U_ManagerAPI.h"
 #include "frame/CommonHelpers.h"
 #include "frame/U_DURNA.h"
 #include "frame/U_DURNA_Fiscal.h"
@@ -14,7 +16,11 @@
 
 using namespace vcl;
 
-db::TDataSet* TF_eDocBase::selecionarCTe() {
+AbaCTe::AbaCTe(IContextoAbaEdoc& contexto, TTX2CTe& tx2)
+    : AbaEdoc(contexto), TX2CTe(&tx2), vPermiteContigenciaFSDA(contexto.PermiteContingenciaFSDA()),
+      FSemControle(contexto.SemControle()) {}
+
+db::TDataSet* AbaCTe::selecionarCTe() {
     LimpaClausulaIn(1);
     if (PageControl1->ActivePage() == TabSheetCTe)
         gravarSelecaoCTe();
@@ -25,33 +31,33 @@ db::TDataSet* TF_eDocBase::selecionarCTe() {
     return Q_CTeSelecionado;
 }
 
-void TF_eDocBase::gravarSelecaoCTe() {
+void AbaCTe::gravarSelecaoCTe() {
     if (Q_Cte->Active())
         gravarSelecaoGrid(*cxGridDBTCTeAvulso, "ID_CTE", nullptr);
 }
 
-void TF_eDocBase::gravarSelecaoViagem() {
+void AbaCTe::gravarSelecaoViagem() {
     if (Q_Viagem->Active())
         gravarSelecaoGrid(*cxGridDBTViagem, "ID_CTE", nullptr);
 }
 
-void TF_eDocBase::marcarCTe(int valor) {
+void AbaCTe::marcarCTe(int valor) {
     marcarLista(*Q_Cte, *cxGridDBTCTeAvulso, "ID_CTE", valor == 1 ? Marcacao::Todos : Marcacao::Nenhum);
 }
 
-void TF_eDocBase::marcarViagem(int valor) {
+void AbaCTe::marcarViagem(int valor) {
     marcarLista(*Q_Viagem, *cxGridDBTViagem, "ID_CTE", valor == 1 ? Marcacao::Todos : Marcacao::Nenhum);
 }
 
-void TF_eDocBase::inverterCTe() {
+void AbaCTe::inverterCTe() {
     marcarLista(*Q_Cte, *cxGridDBTCTeAvulso, "ID_CTE", Marcacao::Inverter);
 }
 
-void TF_eDocBase::inverterViagem() {
+void AbaCTe::inverterViagem() {
     marcarLista(*Q_Viagem, *cxGridDBTViagem, "ID_CTE", Marcacao::Inverter);
 }
 
-bool TF_eDocBase::verificaSelecaoEnvioCTe(const std::string& operacao) {
+bool AbaCTe::verificaSelecaoEnvioCTe(const std::string& operacao) {
     bool Result = true;
     if (Q_CTeSelecionado->IsEmpty()) {
         MessageDlg(TextosEnvioCTe::kSelecioneCTe, mtWarning, {mbOK});
@@ -89,7 +95,7 @@ bool TF_eDocBase::verificaSelecaoEnvioCTe(const std::string& operacao) {
     return Result;
 }
 
-void TF_eDocBase::setarFormaEmissaoCTe(TCTe& cte) {
+void AbaCTe::setarFormaEmissaoCTe(TCTe& cte) {
     const TFormaEmissao forma = formaEmissaoSelecionadaCTe();
     cte.descricaoFormaEmissao = forma.descricao;
     try {
@@ -103,7 +109,7 @@ void TF_eDocBase::setarFormaEmissaoCTe(TCTe& cte) {
     }
 }
 
-std::string TF_eDocBase::retornaModoCTe() {
+std::string AbaCTe::retornaModoCTe() {
     // The in-process manager reaches the server only here: its client is set up on first use.
     if (!ManagerAPI->Configurado()) {
         db::TQuery* lista = queryCTeAtiva();
@@ -123,11 +129,11 @@ std::string TF_eDocBase::retornaModoCTe() {
     return "CONTINGENCIA";
 }
 
-db::TQuery* TF_eDocBase::queryCTeAtiva() {
+db::TQuery* AbaCTe::queryCTeAtiva() {
     return PageControl1->ActivePage() == TabSheetCTe ? Q_Cte : Q_Viagem;
 }
 
-void TF_eDocBase::restaurarSelecaoCTe(db::TDataSet& query) {
+void AbaCTe::restaurarSelecaoCTe(db::TDataSet& query) {
     try {
         db::TQuery* lista = queryCTeAtiva();
         lista->Close();
@@ -144,7 +150,7 @@ void TF_eDocBase::restaurarSelecaoCTe(db::TDataSet& query) {
     }
 }
 
-void TF_eDocBase::verificarCTeViagemRomaneio(int32_t sequencial_romaneio) {
+void AbaCTe::verificarCTeViagemRomaneio(int32_t sequencial_romaneio) {
     Q_VerificaFat_NFe_CTe->Close();
     Q_VerificaFat_NFe_CTe->ParamByName("sequencial_romaneio").SetAsInteger(sequencial_romaneio);
     Q_VerificaFat_NFe_CTe->Open();
@@ -156,7 +162,7 @@ void TF_eDocBase::verificarCTeViagemRomaneio(int32_t sequencial_romaneio) {
     habilitaEdoc_Nfe_Cte(sequencial_romaneio);
 }
 
-void TF_eDocBase::habilitaEdoc_Nfe_Cte(int32_t sequencial_romaneio) {
+void AbaCTe::habilitaEdoc_Nfe_Cte(int32_t sequencial_romaneio) {
     // From the first coupling on, the trip tab lists the load list's CT-e.
     Q_Viagem->SQL().SetText(CTeSQL::ViagemCteNfe);
     Q_Viagem->Close();
@@ -166,20 +172,20 @@ void TF_eDocBase::habilitaEdoc_Nfe_Cte(int32_t sequencial_romaneio) {
         TabSheetViagem->TabVisible = true;
 }
 
-void TF_eDocBase::Q_ViagemAfterOpen(db::TDataSet* DataSet) {
+void AbaCTe::Q_ViagemAfterOpen(db::TDataSet* DataSet) {
     for (const char* campo : {"VALOR_TOTAL_CARGA", "VALOR_PRESTACAO_SERVICO_TOTAL"})
         if (auto* f = dynamic_cast<db::TNumericField*>(DataSet->FindField(campo)))
             f->SetDisplayFormat("#,0.00");
 }
 
-void TF_eDocBase::Q_CteAfterOpen(db::TDataSet* DataSet) {
+void AbaCTe::Q_CteAfterOpen(db::TDataSet* DataSet) {
     for (const char* campo :
          {"VALOR_PREST_SERVICO_TOTAL", "VALOR_PRESTACAO_SERVICO_TOTAL", "VALOR_TOTAL_CARGA"})
         if (auto* f = dynamic_cast<db::TNumericField*>(DataSet->FindField(campo)))
             f->SetDisplayFormat("#,0.00");
 }
 
-void TF_eDocBase::btnDesfazerFaturamentoCTeClick(rtl::TObject*) {
+void AbaCTe::btnDesfazerFaturamentoCTeClick(rtl::TObject*) {
     VerificaPermissaoCTe();
     verificaSelecaoFaturamento(*selecionarCTe());
     if (MessageDlg(TextosEnvioCTe::kDesfazerFaturamentoCTe, mtConfirmation, mbYesNo) != mrYes)
@@ -202,7 +208,7 @@ void TF_eDocBase::btnDesfazerFaturamentoCTeClick(rtl::TObject*) {
     habilitaBotoes(true, false);
 }
 
-void TF_eDocBase::desfaturarCTe(int32_t id_viagem, int32_t id_cte) {
+void AbaCTe::desfaturarCTe(int32_t id_viagem, int32_t id_cte) {
     const bool romaneio = Q_VerificaFat_NFe_CTe->Active() && !Q_VerificaFat_NFe_CTe->IsEmpty();
     auto q = NewQuery({romaneio ? CTeSQL::DesfaturarCTeRomaneio : CTeSQL::DesfaturarCTe});
     if (!romaneio)
@@ -211,19 +217,19 @@ void TF_eDocBase::desfaturarCTe(int32_t id_viagem, int32_t id_cte) {
     q->ExecSQL();
 }
 
-void TF_eDocBase::cxGridDBTViagemSelPropertiesEditValueChanged(rtl::TObject*) {
+void AbaCTe::cxGridDBTViagemSelPropertiesEditValueChanged(rtl::TObject*) {
     LimpaClausulaIn(1);
     gravarSelecaoViagem();
     habilitarBotoesSelecaoCTe();
 }
 
-void TF_eDocBase::cxGridDBTCTeAvulsoSelPropertiesEditValueChanged(rtl::TObject*) {
+void AbaCTe::cxGridDBTCTeAvulsoSelPropertiesEditValueChanged(rtl::TObject*) {
     LimpaClausulaIn(1);
     gravarSelecaoCTe();
     habilitarBotoesSelecaoCTe();
 }
 
-void TF_eDocBase::habilitarBotoesSelecaoCTe() {
+void AbaCTe::habilitarBotoesSelecaoCTe() {
     Q_CTeSelecionado->Close();
     Q_CTeSelecionado->Open();
     Q_CTeSelecionado->Last();

@@ -32,9 +32,9 @@ void TF_eDocBase::ajustarLinhaImpressao(const char* rotulo) {
 void TF_eDocBase::ajustarAbaAtiva() {
     TTabSheet* aba = PageControl1->ActivePage();
     if (aba == TabSheetViagem) {
-        if (v_sequencial_romaneio_viagem != 0) {
+        if (abaCTe_->v_sequencial_romaneio_viagem != 0) {
             Q_Viagem->Close();
-            Q_Viagem->ParamByName("sequencial_romaneio").SetAsInteger(v_sequencial_romaneio_viagem);
+            Q_Viagem->ParamByName("sequencial_romaneio").SetAsInteger(abaCTe_->v_sequencial_romaneio_viagem);
             Q_Viagem->Open();
         }
         if (!Q_Viagem->Active() || Q_Viagem->IsEmpty())

@@ -6,7 +6,7 @@
 
 void TF_eDoc_Nativo::carregarModosAba(TipoDocumentoEdoc tipo) {
     if (tipo == TipoDocumentoEdoc::CTe) {
-        carregarModosCTe();
+        abaCTeNativo_->carregarModosCTe();
         comboModo->ItemIndex = 0;
         GroupBoxMotivoContingencia->Visible = spdCTe->ModoOperacao != fiscal::moNormal;
     } else {
@@ -26,4 +26,8 @@ TRetornoManager TF_eDoc_Nativo::InutilizarNFe(const std::string& aAno, const std
                                               const std::string& aJustificativa) {
     return lerRetornoInutilizacao(
         spdNFe->InutilizarNFe(aAno, aCNPJCPF, aModelo, aSerie, aNFIni, aNFFin, aJustificativa));
+}
+
+void TF_eDoc_Nativo::statusServicoCTe() {
+    ::statusServicoCTe(*spdCTe, *lblSefaz, *lblScan);
 }

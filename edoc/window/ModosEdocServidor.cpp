@@ -11,8 +11,8 @@ void TF_eDoc::carregarModosAba(TipoDocumentoEdoc tipo) {
     }
     // Back on the trip tab: its issuer's server, whose labels replace what another tab left.
     ManagerAPI->carregarParametros(Q_Viagem->FieldByName("CNPJ")->Value());
-    carregarModosCTe();
-    consultarStatusServicoCTe();
+    abaCTeServidor_->carregarModosCTe();
+    abaCTeServidor_->consultarStatusServicoCTe();
 }
 
 rtl::TDateTime TF_eDoc::vencimentoCertificado(const std::string& tipo) {
