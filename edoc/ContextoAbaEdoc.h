@@ -220,3 +220,39 @@ protected:
     const int32_t& vCodigoEmpresa;
     const bool& utilizaSistemaMonitoramento;
 };
+
+// What a tab of the manager over the document-manager server starts from besides: the server's readings under
+// the names the routines call them by.
+class AbaServidorEdoc {
+protected:
+    explicit AbaServidorEdoc(IContextoServidorEdoc& servidor) : servidor_(servidor) {}
+    ~AbaServidorEdoc() = default;
+
+    void preencherRetornoManager(const std::string& s, TRetornoManager& retorno, double id) {
+        servidor_.preencherRetornoManager(s, retorno, id);
+    }
+    void interpretarRetornoNFe(double id, const std::string& chave, TRetornoManager& retorno, bool consultar,
+                               const std::string& formaEmissao, const std::string& texto) {
+        servidor_.interpretarRetornoNFe(id, chave, retorno, consultar, formaEmissao, texto);
+    }
+
+    IContextoServidorEdoc& servidor_;
+};
+
+// What a tab of the in-process manager starts from besides: the readings of a component's answer under the
+// names the routines call them by.
+class AbaNativoEdoc {
+protected:
+    explicit AbaNativoEdoc(IContextoNativoEdoc& nativo) : nativo_(nativo) {}
+    ~AbaNativoEdoc() = default;
+
+    void preencherRetornoManager(const TRetornoManager& consulta, TRetornoManager& retorno, double id) {
+        nativo_.preencherRetornoManager(consulta, retorno, id);
+    }
+    void interpretarRetornoNFe(double id, const TRetornoManager& consulta, TRetornoManager& retorno,
+                               bool consultar, const std::string& formaEmissao) {
+        nativo_.interpretarRetornoNFe(id, consulta, retorno, consultar, formaEmissao);
+    }
+
+    IContextoNativoEdoc& nativo_;
+};

@@ -8,7 +8,7 @@
 #include "edoc/cte/AbaCTe.h"
 #include "platform/fiscal/spdComponentes.h"
 
-class AbaCTeNativo : public AbaCTe {
+class AbaCTeNativo : public AbaCTe, protected AbaNativoEdoc {
 public:
     AbaCTeNativo(IContextoAbaEdoc& contexto, IContextoNativoEdoc& nativo, TTX2CTe& tx2);
 
@@ -50,15 +50,6 @@ public:
 
 private:
     void statusServicoCTe() { nativo_.statusServicoCTe(); }
-    void preencherRetornoManager(const TRetornoManager& consulta, TRetornoManager& retorno, double id) {
-        nativo_.preencherRetornoManager(consulta, retorno, id);
-    }
-    void interpretarRetornoNFe(double id, const TRetornoManager& consulta, TRetornoManager& retorno,
-                               bool consultar, const std::string& formaEmissao) {
-        nativo_.interpretarRetornoNFe(id, consulta, retorno, consultar, formaEmissao);
-    }
-
-    IContextoNativoEdoc& nativo_;
     std::unique_ptr<fiscal::TspdCTe>& spdCTe;
     std::string& FNomeImpressora;
 };

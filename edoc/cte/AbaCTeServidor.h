@@ -7,7 +7,7 @@
 #include "edoc/cte/AbaCTe.h"
 #include "platform/rtl/Classes.h"
 
-class AbaCTeServidor : public AbaCTe {
+class AbaCTeServidor : public AbaCTe, protected AbaServidorEdoc {
 public:
     AbaCTeServidor(IContextoAbaEdoc& contexto, IContextoServidorEdoc& servidor, TTX2CTe& tx2);
 
@@ -63,14 +63,6 @@ protected:
 private:
     // The layout 4.00 goes one CT-e per request, read back by its key.
     bool envioIndividualCTe();
-    void preencherRetornoManager(const std::string& s, TRetornoManager& retorno, double id) {
-        servidor_.preencherRetornoManager(s, retorno, id);
-    }
-    void interpretarRetornoNFe(double id, const std::string& chave, TRetornoManager& retorno, bool consultar,
-                               const std::string& formaEmissao, const std::string& texto) {
-        servidor_.interpretarRetornoNFe(id, chave, retorno, consultar, formaEmissao, texto);
-    }
-    IContextoServidorEdoc& servidor_;
     // The last cancellation answer's text, the window's.
     std::string& mensagemCancelamento;
 };

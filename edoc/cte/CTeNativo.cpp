@@ -50,7 +50,7 @@ std::string LeArquivoCTe(const std::string& arquivo) {
 } // namespace
 
 AbaCTeNativo::AbaCTeNativo(IContextoAbaEdoc& contexto, IContextoNativoEdoc& nativo, TTX2CTe& tx2)
-    : AbaCTe(contexto, tx2), nativo_(nativo), spdCTe(nativo.ComponenteCTe()),
+    : AbaCTe(contexto, tx2), AbaNativoEdoc(nativo), spdCTe(nativo.ComponenteCTe()),
       FNomeImpressora(nativo.NomeImpressora()) {}
 
 void AbaCTeNativo::registrarRotinasCTe() {

@@ -25,7 +25,8 @@
 using namespace vcl;
 
 AbaCTeServidor::AbaCTeServidor(IContextoAbaEdoc& contexto, IContextoServidorEdoc& servidor, TTX2CTe& tx2)
-    : AbaCTe(contexto, tx2), servidor_(servidor), mensagemCancelamento(servidor.MensagemCancelamento()) {}
+    : AbaCTe(contexto, tx2), AbaServidorEdoc(servidor),
+      mensagemCancelamento(servidor.MensagemCancelamento()) {}
 
 void AbaCTeServidor::registrarRotinasCTe() {
     using O = OperacaoEdoc;
