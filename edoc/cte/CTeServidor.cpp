@@ -14,12 +14,14 @@
 #include "edoc/cte/U_GravacaoCTe.h"
 #include "edoc/manager_api/RespostaManager.h"
 #include "edoc/manager_api/U_ManagerAPI.h"
+#include "edoc/nfe/U_GravacaoNFe.h"
 #include "edoc/tx2/U_TX2CTe.h"
 #include "frame/CommonHelpers.h"
 #include "frame/U_DURNA.h"
 #include "frame/U_DURNA_Textos.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/vcl/Buttons.h"
 #include "platform/vcl/Dialogs.h"
 
 using namespace vcl;

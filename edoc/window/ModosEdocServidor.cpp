@@ -2,6 +2,7 @@
 // each kind.
 #include "edoc/window/U_eDoc.h"
 #include "frame/CommonHelpers.h"
+#include "frame/U_DURNA_Textos.h"
 #include "platform/rtl/SysUtils.h"
 
 void TF_eDoc::carregarModosAba(TipoDocumentoEdoc tipo) {
