@@ -9,19 +9,25 @@
 #include <utility>
 
 #include "edoc/OperacoesEdoc.h"
+#include "edoc/U_GerenciadorEdoc.h"
 #include "forms/edoc/window/C_eDoc.dfm.h"
 #include "platform/db/DBTables.h"
 #include "platform/vcl/Controls.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Graphics.h"
+#include "platform/vcl/cxGrid.h"
 
 struct TRetornoManager;
 struct CancellationAnswer;
 class TManagerAPI;
 class TF_eDocCancelamento;
 namespace fiscal {
+class TspdCTe;
 class TspdMDFe;
-}
+} // namespace fiscal
+
+// Select all, none or invert on a list: each displayed row's key locates its first query row.
+enum class MarcacaoLista { Todos, Nenhum, Inverter };
 
 class IContextoAbaEdoc {
 public:
@@ -87,6 +93,25 @@ public:
     // One audit row in DURNA.LOG_DURNA.
     virtual void Registra_Log_Retorno(const std::string& form, const std::string& action,
                                       const std::string& obs) = 0;
+
+    // What the CT-e and trip tabs reach besides: the marks of a list, the NF-e selection and its invoicing
+    // check, the NF-e form of issue, the active list's company, the export loop, Q_Parametros opened, the
+    // company's FS-DA permission and the window's flag of it, the server without control, the trip's
+    // manifests, the printer of the window's reports and the company logo of the printouts.
+    virtual void marcarLista(db::TQuery& lista, vcl::TcxGridTableView& grade, const std::string& chave,
+                             MarcacaoLista marcacao) = 0;
+    virtual db::TDataSet* selecionarNFe() = 0;
+    virtual void verificaSelecaoFaturamento(db::TDataSet& query) = 0;
+    virtual TFormaEmissao formaEmissaoSelecionada() const = 0;
+    virtual double empresaAtiva() = 0;
+    virtual void gerenciaExportacao(db::TDataSet& query, const std::string& caminho) = 0;
+    virtual void abrirParametros() = 0;
+    virtual bool permiteContingenciaFSDA(double codigo_empresa) = 0;
+    virtual bool& PermiteContingenciaFSDA() = 0;
+    virtual const bool& SemControle() const = 0;
+    virtual void verificarMDFeViagemRomaneio(int32_t sequencial_romaneio, int32_t id_cte_viagem) = 0;
+    virtual std::string impressoraRelatorios() const = 0;
+    virtual const std::string& logoImpressosCTe() = 0;
 };
 
 // What the tabs of the manager over the document-manager server reach besides: the reading of a consult
@@ -98,13 +123,17 @@ public:
     virtual void interpretarRetornoNFe(double id, const std::string& chave, TRetornoManager& retorno,
                                        bool consultar, const std::string& formaEmissao,
                                        const std::string& texto) = 0;
+    // The last cancellation answer's text.
+    virtual std::string& MensagemCancelamento() = 0;
 };
 
-// What the tabs of the in-process manager reach besides: the MDF-e component, its service status and the
-// window's printer.
+// What the tabs of the in-process manager reach besides: the CT-e and MDF-e components, their service
+// status and the window's printer.
 class IContextoNativoEdoc {
 public:
     virtual ~IContextoNativoEdoc() = default;
+    virtual std::unique_ptr<fiscal::TspdCTe>& ComponenteCTe() = 0;
+    virtual void statusServicoCTe() = 0;
     virtual std::unique_ptr<fiscal::TspdMDFe>& ComponenteMDFe() = 0;
     virtual void statusServicoMDFe() = 0;
     virtual std::string& NomeImpressora() = 0;
@@ -166,6 +195,20 @@ protected:
         contexto_.Registra_Log_Retorno(f, a, o);
     }
     vcl::TModalResult ShowModal() { return contexto_.Janela().ShowModal(); }
+    using Marcacao = MarcacaoLista;
+    void marcarLista(db::TQuery& l, vcl::TcxGridTableView& g, const std::string& c, Marcacao m) {
+        contexto_.marcarLista(l, g, c, m);
+    }
+    db::TDataSet* selecionarNFe() { return contexto_.selecionarNFe(); }
+    void verificaSelecaoFaturamento(db::TDataSet& q) { contexto_.verificaSelecaoFaturamento(q); }
+    TFormaEmissao formaEmissaoSelecionada() const { return contexto_.formaEmissaoSelecionada(); }
+    double empresaAtiva() { return contexto_.empresaAtiva(); }
+    void gerenciaExportacao(db::TDataSet& q, const std::string& c) { contexto_.gerenciaExportacao(q, c); }
+    void abrirParametros() { contexto_.abrirParametros(); }
+    bool permiteContingenciaFSDA(double e) { return contexto_.permiteContingenciaFSDA(e); }
+    void verificarMDFeViagemRomaneio(int32_t r, int32_t v) { contexto_.verificarMDFeViagemRomaneio(r, v); }
+    std::string impressoraRelatorios() const { return contexto_.impressoraRelatorios(); }
+    const std::string& logoImpressosCTe() { return contexto_.logoImpressosCTe(); }
 
     IContextoAbaEdoc& contexto_;
     const bool Nativo;
@@ -176,4 +219,40 @@ protected:
     vcl::Property<int>& Height;
     const int32_t& vCodigoEmpresa;
     const bool& utilizaSistemaMonitoramento;
+};
+
+// What a tab of the manager over the document-manager server starts from besides: the server's readings under
+// the names the routines call them by.
+class AbaServidorEdoc {
+protected:
+    explicit AbaServidorEdoc(IContextoServidorEdoc& servidor) : servidor_(servidor) {}
+    ~AbaServidorEdoc() = default;
+
+    void preencherRetornoManager(const std::string& s, TRetornoManager& retorno, double id) {
+        servidor_.preencherRetornoManager(s, retorno, id);
+    }
+    void interpretarRetornoNFe(double id, const std::string& chave, TRetornoManager& retorno, bool consultar,
+                               const std::string& formaEmissao, const std::string& texto) {
+        servidor_.interpretarRetornoNFe(id, chave, retorno, consultar, formaEmissao, texto);
+    }
+
+    IContextoServidorEdoc& servidor_;
+};
+
+// What a tab of the in-process manager starts from besides: the readings of a component's answer under the
+// names the routines call them by.
+class AbaNativoEdoc {
+protected:
+    explicit AbaNativoEdoc(IContextoNativoEdoc& nativo) : nativo_(nativo) {}
+    ~AbaNativoEdoc() = default;
+
+    void preencherRetornoManager(const TRetornoManager& consulta, TRetornoManager& retorno, double id) {
+        nativo_.preencherRetornoManager(consulta, retorno, id);
+    }
+    void interpretarRetornoNFe(double id, const TRetornoManager& consulta, TRetornoManager& retorno,
+                               bool consultar, const std::string& formaEmissao) {
+        nativo_.interpretarRetornoNFe(id, consulta, retorno, consultar, formaEmissao);
+    }
+
+    IContextoNativoEdoc& nativo_;
 };

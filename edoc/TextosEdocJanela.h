@@ -146,3 +146,31 @@ inline constexpr const char* kComSucesso = " com Sucesso! Protocolo Averbação:
 inline constexpr const char* kTesteSucesso = " Averbado com Sucesso! Protocolo Averbação: ";
 inline constexpr const char* kErro = ". Erro: ";
 } // namespace TextosAverbacaoCTe
+
+namespace TextosEdocServidor {
+inline constexpr const char* kNumeracaoAutomatica =
+    "Atenção! Operação não permitida!\r    O ducumento NF-e está com numeração\r      automática ativa no "
+    "ManagerEdoc.";
+inline constexpr const char* kEntradaDevolucao =
+    "Por favor, selecione e envie primeiro a Nota de Entrada e depois a Nota de Devolução!";
+inline constexpr const char* kFalhaComunicacao =
+    "Atenção! Falha de comunicação com o Manager eDoc! Verifique se ele está ativo. [";
+inline constexpr const char* kCamposLote =
+    "nprotenvio,chave,cstat,xmotivo,situacao,envemail,email,dtCancelamento,"
+    "dtAutorizacao,nnf,serie,nprotcanc,xmldestinatario";
+inline constexpr const char* kCamposChave = "nprotenvio,chave,cstat,motivo,situacao,envemail,email,"
+                                            "dtCancelamento,dtAutorizacao,numero,serie,nprotcanc";
+inline constexpr const char* kNumeracaoAutomaticaCTe =
+    "Atenção! Operação não permitida!\r    O ducumento CT-e está com numeração\r      automática ativa no "
+    "ManagerEdoc.";
+inline constexpr const char* kCamposLoteCTe =
+    "nprotenvio,chave,cstat,xmotivo,situacao,envemail,emailtomador,dtCancelamento,dtAutorizacao,nct,serie,"
+    "nprotcanc,xmlcteautorizado";
+inline constexpr const char* kCamposChaveCTe = "nprotenvio,chave,cstat,motivo,situacao,envemail,emailtomador,"
+                                               "dtCancelamento,dtAutorizacao,numero,serie";
+inline constexpr const char* kDescarteCTe = "Problemas ao descartar CTe do Manager e-Doc!";
+inline constexpr const char* kSemDocumentoTX2 =
+    "CTe sem documento para enviar: a conferência dos campos falhou.";
+inline constexpr const char* kParalisadoMomentaneamente = "SEFAZ: Serviço paralizado Momentaneamente";
+inline constexpr const char* kParalisadoSemPrevisao = "SEFAZ: Serviço paralizado sem Previsão";
+} // namespace TextosEdocServidor

@@ -1,10 +1,12 @@
 // The CT-e and trip tabs as both managers lay them out: the ticked CT-e of each grid, select all, none or
-// invert, the ticks again from a selection, the coupling of a load list to the CT-e of its notes, the action
-// row by the tab showing, the communication-failure panel, the checks and form of issue of a CT-e send, the
-// action row by the kind of the ticked CT-e, and the undo of a trip CT-e's invoicing.
+// invert, the ticks again from a selection, the coupling of a load list to the CT-e of its notes, the checks
+// and form of issue of a CT-e send, the action row by the kind of the ticked CT-e, and the undo of a trip
+// CT-e's invoicing.
 #include "edoc/SelecaoGradeEdoc.h"
+#include "edoc/TextosEdocJanela.h"
+#include "edoc/cte/AbaCTe.h"
 #include "edoc/cte/CTeSQL.h"
-#include "edoc/window/C_eDoc.h"
+#include "edoc/manager_api/U_ManagerAPI.h"
 #include "frame/CommonHelpers.h"
 #include "frame/U_DURNA.h"
 #include "frame/U_DURNA_Fiscal.h"
@@ -14,7 +16,11 @@
 
 using namespace vcl;
 
-db::TDataSet* TF_eDocBase::selecionarCTe() {
+AbaCTe::AbaCTe(IContextoAbaEdoc& contexto, TTX2CTe& tx2)
+    : AbaEdoc(contexto), TX2CTe(&tx2), vPermiteContigenciaFSDA(contexto.PermiteContingenciaFSDA()),
+      FSemControle(contexto.SemControle()) {}
+
+db::TDataSet* AbaCTe::selecionarCTe() {
     LimpaClausulaIn(1);
     if (PageControl1->ActivePage() == TabSheetCTe)
         gravarSelecaoCTe();
@@ -25,33 +31,33 @@ db::TDataSet* TF_eDocBase::selecionarCTe() {
     return Q_CTeSelecionado;
 }
 
-void TF_eDocBase::gravarSelecaoCTe() {
+void AbaCTe::gravarSelecaoCTe() {
     if (Q_Cte->Active())
         gravarSelecaoGrid(*cxGridDBTCTeAvulso, "ID_CTE", nullptr);
 }
 
-void TF_eDocBase::gravarSelecaoViagem() {
+void AbaCTe::gravarSelecaoViagem() {
     if (Q_Viagem->Active())
         gravarSelecaoGrid(*cxGridDBTViagem, "ID_CTE", nullptr);
 }
 
-void TF_eDocBase::marcarCTe(int valor) {
+void AbaCTe::marcarCTe(int valor) {
     marcarLista(*Q_Cte, *cxGridDBTCTeAvulso, "ID_CTE", valor == 1 ? Marcacao::Todos : Marcacao::Nenhum);
 }
 
-void TF_eDocBase::marcarViagem(int valor) {
+void AbaCTe::marcarViagem(int valor) {
     marcarLista(*Q_Viagem, *cxGridDBTViagem, "ID_CTE", valor == 1 ? Marcacao::Todos : Marcacao::Nenhum);
 }
 
-void TF_eDocBase::inverterCTe() {
+void AbaCTe::inverterCTe() {
     marcarLista(*Q_Cte, *cxGridDBTCTeAvulso, "ID_CTE", Marcacao::Inverter);
 }
 
-void TF_eDocBase::inverterViagem() {
+void AbaCTe::inverterViagem() {
     marcarLista(*Q_Viagem, *cxGridDBTViagem, "ID_CTE", Marcacao::Inverter);
 }
 
-bool TF_eDocBase::verificaSelecaoEnvioCTe(const std::string& operacao) {
+bool AbaCTe::verificaSelecaoEnvioCTe(const std::string& operacao) {
     bool Result = true;
     if (Q_CTeSelecionado->IsEmpty()) {
         MessageDlg(TextosEnvioCTe::kSelecioneCTe, mtWarning, {mbOK});
@@ -89,7 +95,7 @@ bool TF_eDocBase::verificaSelecaoEnvioCTe(const std::string& operacao) {
     return Result;
 }
 
-void TF_eDocBase::setarFormaEmissaoCTe(TCTe& cte) {
+void AbaCTe::setarFormaEmissaoCTe(TCTe& cte) {
     const TFormaEmissao forma = formaEmissaoSelecionadaCTe();
     cte.descricaoFormaEmissao = forma.descricao;
     try {
@@ -103,7 +109,7 @@ void TF_eDocBase::setarFormaEmissaoCTe(TCTe& cte) {
     }
 }
 
-std::string TF_eDocBase::retornaModoCTe() {
+std::string AbaCTe::retornaModoCTe() {
     // The in-process manager reaches the server only here: its client is set up on first use.
     if (!ManagerAPI->Configurado()) {
         db::TQuery* lista = queryCTeAtiva();
@@ -123,11 +129,11 @@ std::string TF_eDocBase::retornaModoCTe() {
     return "CONTINGENCIA";
 }
 
-db::TQuery* TF_eDocBase::queryCTeAtiva() {
+db::TQuery* AbaCTe::queryCTeAtiva() {
     return PageControl1->ActivePage() == TabSheetCTe ? Q_Cte : Q_Viagem;
 }
 
-void TF_eDocBase::restaurarSelecaoCTe(db::TDataSet& query) {
+void AbaCTe::restaurarSelecaoCTe(db::TDataSet& query) {
     try {
         db::TQuery* lista = queryCTeAtiva();
         lista->Close();
@@ -144,7 +150,7 @@ void TF_eDocBase::restaurarSelecaoCTe(db::TDataSet& query) {
     }
 }
 
-void TF_eDocBase::verificarCTeViagemRomaneio(int32_t sequencial_romaneio) {
+void AbaCTe::verificarCTeViagemRomaneio(int32_t sequencial_romaneio) {
     Q_VerificaFat_NFe_CTe->Close();
     Q_VerificaFat_NFe_CTe->ParamByName("sequencial_romaneio").SetAsInteger(sequencial_romaneio);
     Q_VerificaFat_NFe_CTe->Open();
@@ -156,7 +162,7 @@ void TF_eDocBase::verificarCTeViagemRomaneio(int32_t sequencial_romaneio) {
     habilitaEdoc_Nfe_Cte(sequencial_romaneio);
 }
 
-void TF_eDocBase::habilitaEdoc_Nfe_Cte(int32_t sequencial_romaneio) {
+void AbaCTe::habilitaEdoc_Nfe_Cte(int32_t sequencial_romaneio) {
     // From the first coupling on, the trip tab lists the load list's CT-e.
     Q_Viagem->SQL().SetText(CTeSQL::ViagemCteNfe);
     Q_Viagem->Close();
@@ -166,105 +172,20 @@ void TF_eDocBase::habilitaEdoc_Nfe_Cte(int32_t sequencial_romaneio) {
         TabSheetViagem->TabVisible = true;
 }
 
-void TF_eDocBase::Q_RomaneioAfterScroll(db::TDataSet* DataSet) {
-    if (DataSet->IsEmpty())
-        return;
-    const auto romaneio = static_cast<int32_t>(DataSet->FieldByName("SEQUENCIAL_ROMANEIO")->AsInteger());
-    if (romaneio == v_sequencial_romaneio_selecionado)
-        return;
-    v_sequencial_romaneio_selecionado = romaneio;
-    verificarCTeViagemRomaneio(romaneio);
-    verificarMDFeViagemRomaneio(romaneio, 0);
-}
-
-void TF_eDocBase::Q_ViagemAfterOpen(db::TDataSet* DataSet) {
+void AbaCTe::Q_ViagemAfterOpen(db::TDataSet* DataSet) {
     for (const char* campo : {"VALOR_TOTAL_CARGA", "VALOR_PRESTACAO_SERVICO_TOTAL"})
         if (auto* f = dynamic_cast<db::TNumericField*>(DataSet->FindField(campo)))
             f->SetDisplayFormat("#,0.00");
 }
 
-void TF_eDocBase::Q_CteAfterOpen(db::TDataSet* DataSet) {
+void AbaCTe::Q_CteAfterOpen(db::TDataSet* DataSet) {
     for (const char* campo :
          {"VALOR_PREST_SERVICO_TOTAL", "VALOR_PRESTACAO_SERVICO_TOTAL", "VALOR_TOTAL_CARGA"})
         if (auto* f = dynamic_cast<db::TNumericField*>(DataSet->FindField(campo)))
             f->SetDisplayFormat("#,0.00");
 }
 
-void TF_eDocBase::PageControl1Change(rtl::TObject*) {
-    ajustarAbaAtiva();
-}
-
-void TF_eDocBase::ajustarLinhaImpressao(const char* rotulo) {
-    LblDanfeDacte->Caption = rotulo;
-    LblDanfeDacte->Left = btnExporta->Left();
-    btnPreview->Left = LblDanfeDacte->Left();
-    btnImprime->Left =
-        btnPreview->Visible() ? btnPreview->Left() + btnPreview->Width() + 5 : btnPreview->Left();
-}
-
-void TF_eDocBase::ajustarAbaAtiva() {
-    TTabSheet* aba = PageControl1->ActivePage();
-    if (aba == TabSheetViagem) {
-        if (v_sequencial_romaneio_viagem != 0) {
-            Q_Viagem->Close();
-            Q_Viagem->ParamByName("sequencial_romaneio").SetAsInteger(v_sequencial_romaneio_viagem);
-            Q_Viagem->Open();
-        }
-        if (!Q_Viagem->Active() || Q_Viagem->IsEmpty())
-            return;
-        btnComprovantes->Visible = false;
-        btnDocumentos->Visible = true;
-        btnTermoCompromisso->Visible = false;
-        btnEncerra->Visible = false;
-        btnInserirCondutor->Visible = false;
-        btnPreview->Visible = true;
-        btnExporta->Visible = true;
-        btnInutiliza->Visible = true;
-        BtnCertificados->Visible = false;
-        ajustarLinhaImpressao("DACTE");
-        carregarParametrosEmpresa();
-        carregarModosAba(TipoDocumentoEdoc::CTe);
-    } else if (aba == TabSheetRomaneio) {
-        btnComprovantes->Visible = true;
-        btnDocumentos->Visible = true;
-        btnTermoCompromisso->Visible = true;
-        btnEncerra->Visible = false;
-        btnInserirCondutor->Visible = false;
-        btnPreview->Visible = true;
-        btnExporta->Visible = true;
-        btnInutiliza->Visible = true;
-        BtnCertificados->Visible = false;
-        // The load-list tab reads as the MDF-e tab does.
-        ajustarLinhaImpressao("DAMDFE");
-        carregarParametrosEmpresa();
-        carregarModosAba(TipoDocumentoEdoc::NFe);
-    } else if (aba == TabSheetMDFe) {
-        abaMDFe_->mostrarAbaMDFe();
-    }
-}
-
-void TF_eDocBase::exibirFalhaComunicacao(bool visivel, const std::string& texto) {
-    MemoMensagemFalhaComunicacao->Lines->SetText("\r\n\r\n" + texto);
-    MemoMensagemFalhaComunicacao->Font->Size = 12;
-    MemoMensagemFalhaComunicacao->Font->Style = TFontStyles{fsBold};
-    pnlFalhaComunicacao->Visible = visivel;
-    habilitaBotoes(!visivel, visivel);
-    GroupProgresso->Visible = !visivel;
-    GroupBoxEdoc->Visible = !visivel;
-}
-
-bool TF_eDocBase::verificarCertificadoVencido(const std::string& retorno) {
-    const int p = rtl::Pos("CERTIFICADO VENCIDO EM", rtl::AnsiUpperCase(retorno));
-    if (p == 0) {
-        exibirFalhaComunicacao(false, "");
-        return false;
-    }
-    // The notice as the reply wrote it: 43 characters from its start, fewer at the reply's end.
-    exibirFalhaComunicacao(true, "Atenção! " + rtl::Copy(retorno, p, 43));
-    return true;
-}
-
-void TF_eDocBase::btnDesfazerFaturamentoCTeClick(rtl::TObject*) {
+void AbaCTe::btnDesfazerFaturamentoCTeClick(rtl::TObject*) {
     VerificaPermissaoCTe();
     verificaSelecaoFaturamento(*selecionarCTe());
     if (MessageDlg(TextosEnvioCTe::kDesfazerFaturamentoCTe, mtConfirmation, mbYesNo) != mrYes)
@@ -287,7 +208,7 @@ void TF_eDocBase::btnDesfazerFaturamentoCTeClick(rtl::TObject*) {
     habilitaBotoes(true, false);
 }
 
-void TF_eDocBase::desfaturarCTe(int32_t id_viagem, int32_t id_cte) {
+void AbaCTe::desfaturarCTe(int32_t id_viagem, int32_t id_cte) {
     const bool romaneio = Q_VerificaFat_NFe_CTe->Active() && !Q_VerificaFat_NFe_CTe->IsEmpty();
     auto q = NewQuery({romaneio ? CTeSQL::DesfaturarCTeRomaneio : CTeSQL::DesfaturarCTe});
     if (!romaneio)
@@ -296,19 +217,19 @@ void TF_eDocBase::desfaturarCTe(int32_t id_viagem, int32_t id_cte) {
     q->ExecSQL();
 }
 
-void TF_eDocBase::cxGridDBTViagemSelPropertiesEditValueChanged(rtl::TObject*) {
+void AbaCTe::cxGridDBTViagemSelPropertiesEditValueChanged(rtl::TObject*) {
     LimpaClausulaIn(1);
     gravarSelecaoViagem();
     habilitarBotoesSelecaoCTe();
 }
 
-void TF_eDocBase::cxGridDBTCTeAvulsoSelPropertiesEditValueChanged(rtl::TObject*) {
+void AbaCTe::cxGridDBTCTeAvulsoSelPropertiesEditValueChanged(rtl::TObject*) {
     LimpaClausulaIn(1);
     gravarSelecaoCTe();
     habilitarBotoesSelecaoCTe();
 }
 
-void TF_eDocBase::habilitarBotoesSelecaoCTe() {
+void AbaCTe::habilitarBotoesSelecaoCTe() {
     Q_CTeSelecionado->Close();
     Q_CTeSelecionado->Open();
     Q_CTeSelecionado->Last();

@@ -2,7 +2,8 @@
 // cancelled ones declared to the insurer, each answer logged and recorded on the CT-e's insurance rows,
 // its trip orders' insurance and the endorsement rows of the manifests that carry it.
 #include "edoc/ClientesAuxiliares.h"
-#include "edoc/window/C_eDoc.h"
+#include "edoc/TextosEdocJanela.h"
+#include "edoc/cte/AbaCTe.h"
 #include "frame/CommonHelpers.h"
 #include "frame/U_DURNA.h"
 #include "platform/db/DBTables.h"
@@ -73,7 +74,7 @@ rtl::Variant ValorAverbacao(const char* sql,
 
 } // namespace
 
-void TF_eDocBase::btnAverbarSeguroClick(rtl::TObject*) {
+void AbaCTe::btnAverbarSeguroClick(rtl::TObject*) {
     try {
         if (!Nativo && FSemControle) {
             MessageDlg(TextosAverbacaoCTe::kSemControle, mtWarning, {mbOK});
@@ -87,7 +88,7 @@ void TF_eDocBase::btnAverbarSeguroClick(rtl::TObject*) {
     }
 }
 
-void TF_eDocBase::averbarCTeEnviados(db::TDataSet& query, bool consultarStatus) {
+void AbaCTe::averbarCTeEnviados(db::TDataSet& query, bool consultarStatus) {
     // The caller's CT-e, kept apart: the pending pass reopens the selection query on other rows.
     std::vector<rtl::Variant> selecionados;
     auto restaurar = [&] {
@@ -117,7 +118,7 @@ void TF_eDocBase::averbarCTeEnviados(db::TDataSet& query, bool consultarStatus) 
     }
 }
 
-db::TDataSet* TF_eDocBase::selecionarCTeAverbacaoPendente() {
+db::TDataSet* AbaCTe::selecionarCTeAverbacaoPendente() {
     LimpaClausulaIn(1);
     auto pendentes = NewQuery({Q_CtePendenteAverbacaoSeguro});
     pendentes->Open();
@@ -128,7 +129,7 @@ db::TDataSet* TF_eDocBase::selecionarCTeAverbacaoPendente() {
     return Q_CTeSelecionado;
 }
 
-void TF_eDocBase::averbarCTe(db::TDataSet& query) {
+void AbaCTe::averbarCTe(db::TDataSet& query) {
     for (query.First(); !query.Eof(); query.Next()) {
         const bool cancelamento = query.FieldByName("SITUACAO")->AsString() == "C";
         const std::string operacao =
@@ -170,7 +171,7 @@ void TF_eDocBase::averbarCTe(db::TDataSet& query) {
     }
 }
 
-void TF_eDocBase::gravarRetornoAverbacao(const TXMLAverbacao& r, bool cancelamento, double id_cte) {
+void AbaCTe::gravarRetornoAverbacao(const TXMLAverbacao& r, bool cancelamento, double id_cte) {
     const bool averbado = r.tipoRetorno == trAverbado;
     // One transaction for the rows of one answer.
     db::TransactionGuard transacao(*db::Session->OpenDatabase("Data_Base"));

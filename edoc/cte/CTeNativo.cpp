@@ -7,14 +7,16 @@
 #include <sstream>
 
 #include "edoc/SelecaoGradeEdoc.h"
+#include "edoc/TextosEdocJanela.h"
 #include "edoc/U_GerenciadorEdoc.h"
+#include "edoc/cte/AbaCTeNativo.h"
 #include "edoc/cte/CTeSQL.h"
 #include "edoc/cte/U_GravacaoCTe.h"
 #include "edoc/cte/U_ModosCTe.h"
 #include "edoc/cte/U_ValidacaoCTe.h"
+#include "edoc/manager_api/U_ManagerAPI.h"
 #include "edoc/returns/U_RetornoSefaz.h"
 #include "edoc/tx2/U_TX2CTe.h"
-#include "edoc/window/U_eDoc_Nativo.h"
 #include "frame/CommonHelpers.h"
 #include "frame/U_DURNA.h"
 #include "frame/U_DURNA_Arquivos.h"
@@ -23,6 +25,7 @@
 #include "platform/rtl/ScopeGuard.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/vcl/Buttons.h"
 #include "platform/vcl/Dialogs.h"
 
 using namespace vcl;
@@ -47,7 +50,11 @@ std::string LeArquivoCTe(const std::string& arquivo) {
 
 } // namespace
 
-void TF_eDoc_Nativo::registrarRotinasCTe() {
+AbaCTeNativo::AbaCTeNativo(IContextoAbaEdoc& contexto, IContextoNativoEdoc& nativo, TTX2CTe& tx2)
+    : AbaCTe(contexto, tx2), AbaNativoEdoc(nativo), spdCTe(nativo.ComponenteCTe()),
+      FNomeImpressora(nativo.NomeImpressora()) {}
+
+void AbaCTeNativo::registrarRotinasCTe() {
     using O = OperacaoEdoc;
     const TipoDocumentoEdoc cte = TipoDocumentoEdoc::CTe;
     registrarRotina(O::Envia, cte, [this] { enviarCTeSelecionados(*selecionarCTe()); });
@@ -62,7 +69,7 @@ void TF_eDoc_Nativo::registrarRotinasCTe() {
     registrarRotina(O::Preview, cte, [this] { previewCTe(); });
 }
 
-bool TF_eDoc_Nativo::prepararListaCTe(db::TQuery& lista, const char* semDocumento) {
+bool AbaCTeNativo::prepararListaCTe(db::TQuery& lista, const char* semDocumento) {
     btnExportaRomaneioExcel->Visible = false;
     BtnCertificados->Visible = false;
     btnTermoCompromisso->Visible = false;
@@ -93,19 +100,7 @@ bool TF_eDoc_Nativo::prepararListaCTe(db::TQuery& lista, const char* semDocument
     return true;
 }
 
-void TF_eDoc_Nativo::carregarModosAba(TipoDocumentoEdoc tipo) {
-    if (tipo == TipoDocumentoEdoc::CTe) {
-        carregarModosCTe();
-        comboModo->ItemIndex = 0;
-        GroupBoxMotivoContingencia->Visible = spdCTe->ModoOperacao != fiscal::moNormal;
-    } else {
-        carregarModosNFe();
-        comboModo->ItemIndex = 0;
-        GroupBoxMotivoContingencia->Visible = spdNFe->ModoOperacao != fiscal::moNormal;
-    }
-}
-
-void TF_eDoc_Nativo::enviarCTeSelecionados(db::TDataSet& query) {
+void AbaCTeNativo::enviarCTeSelecionados(db::TDataSet& query) {
     try {
         if (!verificaSelecaoEnvioCTe("E"))
             return;
@@ -123,7 +118,7 @@ void TF_eDoc_Nativo::enviarCTeSelecionados(db::TDataSet& query) {
     }
 }
 
-void TF_eDoc_Nativo::enviarCTe(db::TDataSet& query, TRetornoManager& retorno) {
+void AbaCTeNativo::enviarCTe(db::TDataSet& query, TRetornoManager& retorno) {
     TcxGridTableView& grade = PageControl1->ActivePage() == TabSheetViagem
                                   ? *static_cast<TcxGridTableView*>(cxGridDBTViagem)
                                   : *static_cast<TcxGridTableView*>(cxGridDBTCTeAvulso);
@@ -187,7 +182,7 @@ void TF_eDoc_Nativo::enviarCTe(db::TDataSet& query, TRetornoManager& retorno) {
     gerenciaReenvioEmailsCte(*selecionarCTe(), true);
 }
 
-void TF_eDoc_Nativo::resolverCTeSelecionados(db::TDataSet& query) {
+void AbaCTeNativo::resolverCTeSelecionados(db::TDataSet& query) {
     try {
         RichProgresso->Lines->Clear();
         if (formaEmissaoSelecionadaCTe().codigo != 1) {
@@ -210,7 +205,7 @@ void TF_eDoc_Nativo::resolverCTeSelecionados(db::TDataSet& query) {
     }
 }
 
-TRetornoManager TF_eDoc_Nativo::resolverCTe(double id_cte, const std::string& chave) {
+TRetornoManager AbaCTeNativo::resolverCTe(double id_cte, const std::string& chave) {
     TRetornoManager retorno;
     try {
         exibirLog("Consultando CTe ...", clBlack);
@@ -234,7 +229,7 @@ TRetornoManager TF_eDoc_Nativo::resolverCTe(double id_cte, const std::string& ch
     return retorno;
 }
 
-void TF_eDoc_Nativo::consultarCTePorChave(const std::string& chave, TRetornoManager& retorno, double id_cte) {
+void AbaCTeNativo::consultarCTePorChave(const std::string& chave, TRetornoManager& retorno, double id_cte) {
     const std::string xml = spdCTe->ConsultarCT(chave);
     TRetornoManager consulta;
     try {
@@ -249,16 +244,16 @@ void TF_eDoc_Nativo::consultarCTePorChave(const std::string& chave, TRetornoMana
     preencherRetornoManager(consulta, retorno, id_cte);
 }
 
-void TF_eDoc_Nativo::exibirLogRetornoCTe(const TRetornoManager& retorno) {
+void AbaCTeNativo::exibirLogRetornoCTe(const TRetornoManager& retorno) {
     const LinhaLog linha = linhaLogRetornoCTe(retorno);
     exibirLog(linha.texto, linha.cor);
 }
 
-void TF_eDoc_Nativo::imprimirDACTE(db::TDataSet& cte) {
+void AbaCTeNativo::imprimirDACTE(db::TDataSet& cte) {
     spdCTe->ImprimirDACTE(cte.FieldByName("ARQUIVO_CTE")->AsString(), "", FNomeImpressora);
 }
 
-std::string TF_eDoc_Nativo::pdfDACTE(db::TDataSet& cte) {
+std::string AbaCTeNativo::pdfDACTE(db::TDataSet& cte) {
     const std::string arquivo =
         CaminhoDentroDaPasta(rtl::PrivateTempFolder(), cte.FieldByName("CHAVE_ACESSO")->AsString() + ".pdf");
     spdCTe->ExportarDACTEParaPDF(cte.FieldByName("ARQUIVO_CTE")->AsString(), "", arquivo, true);

@@ -7,22 +7,30 @@
 #include <vector>
 
 #include "edoc/SelecaoGradeEdoc.h"
+#include "edoc/TextosEdocJanela.h"
+#include "edoc/cte/AbaCTeServidor.h"
 #include "edoc/cte/CTeSQL.h"
 #include "edoc/cte/TextosCancelamentoCTe.h"
 #include "edoc/cte/U_GravacaoCTe.h"
 #include "edoc/manager_api/RespostaManager.h"
+#include "edoc/manager_api/U_ManagerAPI.h"
+#include "edoc/nfe/U_GravacaoNFe.h"
 #include "edoc/tx2/U_TX2CTe.h"
-#include "edoc/window/U_eDoc.h"
 #include "frame/CommonHelpers.h"
 #include "frame/U_DURNA.h"
 #include "frame/U_DURNA_Textos.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/vcl/Buttons.h"
 #include "platform/vcl/Dialogs.h"
 
 using namespace vcl;
 
-void TF_eDoc::registrarRotinasCTe() {
+AbaCTeServidor::AbaCTeServidor(IContextoAbaEdoc& contexto, IContextoServidorEdoc& servidor, TTX2CTe& tx2)
+    : AbaCTe(contexto, tx2), AbaServidorEdoc(servidor),
+      mensagemCancelamento(servidor.MensagemCancelamento()) {}
+
+void AbaCTeServidor::registrarRotinasCTe() {
     using O = OperacaoEdoc;
     const TipoDocumentoEdoc cte = TipoDocumentoEdoc::CTe;
     registrarRotina(O::Envia, cte, [this] { enviarCTeSelecionados(*selecionarCTe()); });
@@ -34,13 +42,9 @@ void TF_eDoc::registrarRotinasCTe() {
     registrarRotina(O::ReenviaEmail, cte, [this] { reenviarEmailCTeSelecionados(); });
     registrarRotina(O::Imprime, cte, [this] { imprimirCTeSelecionados(); });
     registrarRotina(O::Preview, cte, [this] { previewCTe(); });
-    TX2CTe = rtl::NewOwned<TTX2CTe>(this);
-    TX2CTe->SetName("TX2CTe");
-    TX2CTe->Q_Parametros = Q_Parametros;
-    TX2CTe->destinatariosEmail = [this](const std::string& t, TColor c) { exibirLog(t, c); };
 }
 
-bool TF_eDoc::prepararListaCTe(db::TQuery& lista, const char* semDocumento) {
+bool AbaCTeServidor::prepararListaCTe(db::TQuery& lista, const char* semDocumento) {
     btnExportaRomaneioExcel->Visible = false;
     Panel4->Visible = true;
     btnDocumentos->Visible = true;
@@ -68,24 +72,13 @@ bool TF_eDoc::prepararListaCTe(db::TQuery& lista, const char* semDocumento) {
     return true;
 }
 
-void TF_eDoc::carregarModosAba(TipoDocumentoEdoc tipo) {
-    if (tipo != TipoDocumentoEdoc::CTe) {
-        carregarModosNFe();
-        return;
-    }
-    // Back on the trip tab: its issuer's server, whose labels replace what another tab left.
-    ManagerAPI->carregarParametros(Q_Viagem->FieldByName("CNPJ")->Value());
-    carregarModosCTe();
-    consultarStatusServicoCTe();
-}
-
-bool TF_eDoc::envioIndividualCTe() {
+bool AbaCTeServidor::envioIndividualCTe() {
     abrirParametros();
     return Q_Parametros->Active() && !Q_Parametros->IsEmpty() &&
            rtl::Trim(Q_Parametros->FieldByName("VERSAO_CTE_MODAL")->AsString()) == "4.00";
 }
 
-void TF_eDoc::enviarCTeSelecionados(db::TDataSet& query) {
+void AbaCTeServidor::enviarCTeSelecionados(db::TDataSet& query) {
     try {
         if (!verificaSelecaoEnvioCTe("E"))
             return;
@@ -104,12 +97,12 @@ void TF_eDoc::enviarCTeSelecionados(db::TDataSet& query) {
     }
 }
 
-bool TF_eDoc::validarCamposCTe(const std::string& identificacao, double id_cte) {
+bool AbaCTeServidor::validarCamposCTe(const std::string& identificacao, double id_cte) {
     return TX2CTe->validarCamposCTe(identificacao, id_cte,
                                     [this](const std::string& t, TColor c) { exibirLog(t, c); });
 }
 
-double TF_eDoc::gerarCabecalhoLoteCTe(rtl::TStrings& lote) {
+double AbaCTeServidor::gerarCabecalhoLoteCTe(rtl::TStrings& lote) {
     const double numero = ProximoSequencial("DURNA_FIS.SQ_CTE_NUMERO_LOTE");
     if (envioIndividualCTe())
         return numero;
@@ -120,7 +113,7 @@ double TF_eDoc::gerarCabecalhoLoteCTe(rtl::TStrings& lote) {
     return numero;
 }
 
-void TF_eDoc::gerarTX2CTe(TCTe& cte) {
+void AbaCTeServidor::gerarTX2CTe(TCTe& cte) {
     if (Q_Parametros->Active()) {
         Q_Parametros->Close();
         Q_Parametros->Open();
@@ -147,7 +140,7 @@ template <class F> void RestaurarFormaEmissao(F&& setar) {
 
 } // namespace
 
-void TF_eDoc::enviarCTe(db::TDataSet& query, TRetornoManager& retorno) {
+void AbaCTeServidor::enviarCTe(db::TDataSet& query, TRetornoManager& retorno) {
     try {
         if (numeracaoAutomaticaManager("CTE") == "1")
             throw rtl::Exception(TextosEdocServidor::kNumeracaoAutomaticaCTe);
@@ -162,14 +155,14 @@ void TF_eDoc::enviarCTe(db::TDataSet& query, TRetornoManager& retorno) {
     }
 }
 
-void TF_eDoc::postarEnvioCTe(const rtl::TStrings& envio) {
+void AbaCTeServidor::postarEnvioCTe(const rtl::TStrings& envio) {
     rtl::TStringList campos;
     campos.Add(linhaFormulario("arquivo", envio.Text()));
     ManagerAPI->validaException(ManagerAPI->Post("/ManagerAPIWeb/cte/envia", campos));
 }
 
 // Batch mode: one lot of every CT-e that passes its checks, read back by the lot's number.
-void TF_eDoc::enviarLoteCTe(db::TDataSet& query, TRetornoManager& retorno) {
+void AbaCTeServidor::enviarLoteCTe(db::TDataSet& query, TRetornoManager& retorno) {
     exibirLog("Montando lote de envio CTe...", clBlack);
     rtl::TStringList lote;
     lote.LineBreak = "\r\n";
@@ -223,7 +216,7 @@ void TF_eDoc::enviarLoteCTe(db::TDataSet& query, TRetornoManager& retorno) {
 }
 
 // Single mode: each CT-e in the order of the grid showing, posted on its own and consulted by its key.
-void TF_eDoc::enviarCTeIndividual(db::TDataSet& query, TRetornoManager& retorno) {
+void AbaCTeServidor::enviarCTeIndividual(db::TDataSet& query, TRetornoManager& retorno) {
     TcxGridTableView& grade = PageControl1->ActivePage() == TabSheetViagem
                                   ? *static_cast<TcxGridTableView*>(cxGridDBTViagem)
                                   : *static_cast<TcxGridTableView*>(cxGridDBTCTeAvulso);
@@ -266,7 +259,7 @@ void TF_eDoc::enviarCTeIndividual(db::TDataSet& query, TRetornoManager& retorno)
     }
 }
 
-void TF_eDoc::resolverCTeSelecionados(db::TDataSet& query) {
+void AbaCTeServidor::resolverCTeSelecionados(db::TDataSet& query) {
     try {
         RichProgresso->Lines->Clear();
         if (formaEmissaoSelecionadaCTe().codigo != 1) {
@@ -291,7 +284,7 @@ void TF_eDoc::resolverCTeSelecionados(db::TDataSet& query) {
     }
 }
 
-TRetornoManager TF_eDoc::resolverCTe(double id_cte, const std::string& chave) {
+TRetornoManager AbaCTeServidor::resolverCTe(double id_cte, const std::string& chave) {
     TRetornoManager retorno;
     try {
         exibirLog("Consultando CTe ...", clBlack);
@@ -329,7 +322,7 @@ TRetornoManager TF_eDoc::resolverCTe(double id_cte, const std::string& chave) {
     return retorno;
 }
 
-void TF_eDoc::consultarCTe(const std::string& chave, TRetornoManager& retorno, double id_cte) {
+void AbaCTeServidor::consultarCTe(const std::string& chave, TRetornoManager& retorno, double id_cte) {
     const std::string resposta =
         ManagerAPI->Get("/ManagerAPIWeb/cte/consulta", std::string("?limite=1&Campos=") +
                                                            TextosEdocServidor::kCamposChaveCTe +
@@ -337,7 +330,7 @@ void TF_eDoc::consultarCTe(const std::string& chave, TRetornoManager& retorno, d
     preencherRetornoManager(resposta, retorno, id_cte);
 }
 
-void TF_eDoc::descartarCTe(const std::string& chave) {
+void AbaCTeServidor::descartarCTe(const std::string& chave) {
     try {
         rtl::TStringList campos;
         campos.Add(linhaFormulario("chaveNota", chaveParaURL(chave)));
@@ -349,7 +342,7 @@ void TF_eDoc::descartarCTe(const std::string& chave) {
     }
 }
 
-void TF_eDoc::atualizarSituacaoCTe(const TRetornoManager& retorno, bool aposResolve) {
+void AbaCTeServidor::atualizarSituacaoCTe(const TRetornoManager& retorno, bool aposResolve) {
     gravarXMLCTe(retorno);
     const std::string& s = retorno.situacao;
     if (s == "C") {
@@ -369,7 +362,7 @@ void TF_eDoc::atualizarSituacaoCTe(const TRetornoManager& retorno, bool aposReso
     }
 }
 
-void TF_eDoc::gravarXMLCTe(const TRetornoManager& retorno) {
+void AbaCTeServidor::gravarXMLCTe(const TRetornoManager& retorno) {
     std::string xml = retorno.xmlDestinatario;
     if (xml.empty()) {
         try {
@@ -387,7 +380,7 @@ void TF_eDoc::gravarXMLCTe(const TRetornoManager& retorno) {
     ::gravarXMLCTe(texto, retorno.id_documento);
 }
 
-std::string TF_eDoc::lerXmlCancelamentoCTe(const std::string& chave) {
+std::string AbaCTeServidor::lerXmlCancelamentoCTe(const std::string& chave) {
     try {
         std::string xml = ManagerAPI->Get("/ManagerAPIWeb/cte/consulta",
                                           "?limite=1&Campos=xmlctecancelamento&Visao=TspdCTe&Filtro=chave=" +
@@ -402,12 +395,12 @@ std::string TF_eDoc::lerXmlCancelamentoCTe(const std::string& chave) {
     }
 }
 
-void TF_eDoc::exibirResultadoCTe(const TRetornoManager& retorno) {
+void AbaCTeServidor::exibirResultadoCTe(const TRetornoManager& retorno) {
     const LinhaLog linha = linhaLogRetornoCTe(retorno);
     exibirLog(linha.texto, linha.cor);
 }
 
-void TF_eDoc::cancelarCTe(double id_cte) {
+void AbaCTeServidor::cancelarCTe(double id_cte) {
     auto cte = abrirCancelamentoCTe(id_cte);
     if (!cte)
         return;
@@ -473,7 +466,7 @@ void TF_eDoc::cancelarCTe(double id_cte) {
     }
 }
 
-void TF_eDoc::exportarXmlCTe(const std::string& nome, const std::string& pasta, const std::string&) {
+void AbaCTeServidor::exportarXmlCTe(const std::string& nome, const std::string& pasta, const std::string&) {
     exibirLog("Recuperando XML", clBlack);
     try {
         if (Q_Parametros->Active()) {

@@ -1,34 +1,35 @@
 // The documents of a CT-e that the document-manager server renders and sends: the DACTE printed on the
 // server's printer or fetched as a PDF from the server's own address, and the e-mail of the XML and the
 // DACTE to each billing address of the party that takes the service.
+#include "edoc/cte/AbaCTeServidor.h"
 #include "edoc/cte/CTeSQL.h"
 #include "edoc/cte/TextosCancelamentoCTe.h"
-#include "edoc/window/U_eDoc.h"
+#include "edoc/manager_api/U_ManagerAPI.h"
 #include "frame/CommonHelpers.h"
 #include "platform/rtl/SysUtils.h"
 
 using namespace vcl;
 
-void TF_eDoc::imprimirDACTE(db::TDataSet& cte) {
+void AbaCTeServidor::imprimirDACTE(db::TDataSet& cte) {
     const std::string chave = chaveParaURL(cte.FieldByName("CHAVE_ACESSO")->AsString());
     ManagerAPI->validaException(
         ManagerAPI->Get("/ManagerAPIWeb/cte/imprime",
                         "?ChaveNota=" + chave + "&Url=2&Impressora=&ModoImpressao=impressora&quantidade=1"));
 }
 
-std::string TF_eDoc::pdfDACTE(db::TDataSet& cte) {
+std::string AbaCTeServidor::pdfDACTE(db::TDataSet& cte) {
     const std::string chave = chaveParaURL(cte.FieldByName("CHAVE_ACESSO")->AsString());
     return baixarPdf("/ManagerAPIWeb/cte/imprime", "?ChaveNota=" + chave + "&url=1", chave);
 }
 
-void TF_eDoc::enviarEmailCTeDaLinha(db::TDataSet& cte, const std::string& nome_dest, double id_entidade_dest,
-                                    bool) {
+void AbaCTeServidor::enviarEmailCTeDaLinha(db::TDataSet& cte, const std::string& nome_dest,
+                                           double id_entidade_dest, bool) {
     enviarEmailCTe(cte.FieldByName("CHAVE_ACESSO")->AsString(), nome_dest,
                    cte.FieldByName("NUMERO_DOCUMENTO")->AsString(), id_entidade_dest);
 }
 
-void TF_eDoc::enviarEmailCTe(const std::string& chave, const std::string& nome_dest,
-                             const std::string& numero, double id_entidade_dest) {
+void AbaCTeServidor::enviarEmailCTe(const std::string& chave, const std::string& nome_dest,
+                                    const std::string& numero, double id_entidade_dest) {
     try {
         exibirLog("Configurando envio de email...", clBlack);
         exibirLog("Carregando parâmetros...", clBlack);

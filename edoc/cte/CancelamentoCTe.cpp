@@ -4,12 +4,15 @@
 // sending each manager's own).
 #include <filesystem>
 
+#include "edoc/TextosEdocJanela.h"
 #include "edoc/cancel/U_eDocCancelamento.h"
+#include "edoc/cte/AbaCTeNativo.h"
 #include "edoc/cte/CTeSQL.h"
 #include "edoc/cte/TextosCancelamentoCTe.h"
 #include "edoc/cte/U_GravacaoCTe.h"
+#include "edoc/manager_api/U_ManagerAPI.h"
+#include "edoc/mdfe/AbaMDFe.h"
 #include "edoc/returns/U_RetornoSefaz.h"
-#include "edoc/window/U_eDoc_Nativo.h"
 #include "frame/CommonHelpers.h"
 #include "frame/U_DURNA.h"
 #include "platform/rtl/ScopeGuard.h"
@@ -46,7 +49,7 @@ std::string NumerosForaDe(db::TDataSet& query, std::initializer_list<const char*
 
 } // namespace
 
-void TF_eDocBase::verificaSelecaoCancelamentoCTe(db::TDataSet& query) {
+void AbaCTe::verificaSelecaoCancelamentoCTe(db::TDataSet& query) {
     // The server manager's check starts clean of a reprint an earlier note cancellation asked for.
     if (!Nativo)
         respostaCancelamento.reimprime = 0;
@@ -64,7 +67,7 @@ void TF_eDocBase::verificaSelecaoCancelamentoCTe(db::TDataSet& query) {
         RecusaCTe(TCC::kModoSCAN);
 }
 
-void TF_eDocBase::cancelarCTeSelecionados() {
+void AbaCTe::cancelarCTeSelecionados() {
     try {
         verificaSelecaoCancelamentoCTe(*selecionarCTe());
         if (MessageDlg(TCC::kConfirma, mtConfirmation, mbYesNo) != mrYes)
@@ -101,7 +104,7 @@ void TF_eDocBase::cancelarCTeSelecionados() {
     }
 }
 
-void TF_eDocBase::gerenciaCancelamentoCTe(db::TDataSet& query) {
+void AbaCTe::gerenciaCancelamentoCTe(db::TDataSet& query) {
     dialogoCancelamento->MemoJustificativaCancelamento->Lines->Clear();
     dialogoCancelamento->ShowModal();
     if (!respostaCancelamento.cancelamento_nota)
@@ -113,7 +116,7 @@ void TF_eDocBase::gerenciaCancelamentoCTe(db::TDataSet& query) {
 
 // The CT-e of a cancellation once it may go: authorised, no title of it received, the user's answer yes;
 // marked in processing and its justification defaulted. Null when it stops here.
-std::unique_ptr<db::TQuery> TF_eDocBase::abrirCancelamentoCTe(double id_cte) {
+std::unique_ptr<db::TQuery> AbaCTe::abrirCancelamentoCTe(double id_cte) {
     auto cte = NewQuery({CTeSQL::Q_cancelamentoCTe});
     cte->ParamByName("id_cte").SetAsFloat(id_cte);
     cte->Open();
@@ -138,7 +141,7 @@ std::unique_ptr<db::TQuery> TF_eDocBase::abrirCancelamentoCTe(double id_cte) {
     return cte;
 }
 
-void TF_eDoc_Nativo::cancelarCTe(double id_cte) {
+void AbaCTeNativo::cancelarCTe(double id_cte) {
     auto cte = abrirCancelamentoCTe(id_cte);
     if (!cte)
         return;
@@ -197,7 +200,7 @@ void TF_eDoc_Nativo::cancelarCTe(double id_cte) {
     }
 }
 
-void TF_eDocBase::verificaSelecaoExportaXMLCTe(db::TDataSet& query) {
+void AbaCTe::verificaSelecaoExportaXMLCTe(db::TDataSet& query) {
     int linhas = 0;
     const std::string numeros = NumerosForaDe(query, {"A", "C"}, linhas);
     if (!numeros.empty())
@@ -206,7 +209,7 @@ void TF_eDocBase::verificaSelecaoExportaXMLCTe(db::TDataSet& query) {
         RecusaCTe(TCC::kSelecione);
 }
 
-void TF_eDocBase::exportarXmlCTeSelecionados() {
+void AbaCTe::exportarXmlCTeSelecionados() {
     verificaSelecaoExportaXMLCTe(*selecionarCTe());
     if (MessageDlg(TextosEdocJanela::kExportarXml, mtConfirmation, mbYesNo) != mrYes)
         return;
@@ -220,8 +223,7 @@ void TF_eDocBase::exportarXmlCTeSelecionados() {
     exibirLog(TextosEdocJanela::kXmlGerado + pasta, clGreen);
 }
 
-void TF_eDoc_Nativo::exportarXmlCTe(const std::string& nome, const std::string& pasta,
-                                    const std::string& xml) {
+void AbaCTeNativo::exportarXmlCTe(const std::string& nome, const std::string& pasta, const std::string& xml) {
     exibirLog("Recuperando XML", clBlack);
     try {
         abrirParametros();
@@ -239,7 +241,7 @@ void TF_eDoc_Nativo::exportarXmlCTe(const std::string& nome, const std::string& 
     }
 }
 
-void TF_eDocBase::verificaSelecaoReenviarEmailCTe(db::TDataSet& query, bool pEnviandoAposAutorizacao) {
+void AbaCTe::verificaSelecaoReenviarEmailCTe(db::TDataSet& query, bool pEnviandoAposAutorizacao) {
     if (pEnviandoAposAutorizacao)
         return;
     int linhas = 0;
@@ -250,7 +252,7 @@ void TF_eDocBase::verificaSelecaoReenviarEmailCTe(db::TDataSet& query, bool pEnv
         RecusaCTe(TCC::kSelecione);
 }
 
-void TF_eDocBase::reenviarEmailCTeSelecionados() {
+void AbaCTe::reenviarEmailCTeSelecionados() {
     verificaSelecaoReenviarEmailCTe(*selecionarCTe(), false);
     if (MessageDlg(TCC::kReenviar, mtConfirmation, mbYesNo) != mrYes)
         return;
@@ -260,7 +262,7 @@ void TF_eDocBase::reenviarEmailCTeSelecionados() {
     gerenciaReenvioEmailsCte(*selecionarCTe(), false);
 }
 
-void TF_eDocBase::gerenciaReenvioEmailsCte(db::TDataSet& query, bool pEnviandoAposAutorizacao) {
+void AbaCTe::gerenciaReenvioEmailsCte(db::TDataSet& query, bool pEnviandoAposAutorizacao) {
     static const char* const kPapeis[] = {"REMETENTE", "EXPEDIDOR", "RECEBEDOR", "DESTINATARIO", "TOMADOR"};
     for (query.First(); !query.Eof(); query.Next()) {
         if (pEnviandoAposAutorizacao && query.FieldByName("SITUACAO")->AsString() != "A")
@@ -278,8 +280,8 @@ void TF_eDocBase::gerenciaReenvioEmailsCte(db::TDataSet& query, bool pEnviandoAp
     }
 }
 
-void TF_eDoc_Nativo::enviarEmailCTeDaLinha(db::TDataSet& cte, const std::string& nome_dest,
-                                           double id_entidade_dest, bool reportar) {
+void AbaCTeNativo::enviarEmailCTeDaLinha(db::TDataSet& cte, const std::string& nome_dest,
+                                         double id_entidade_dest, bool reportar) {
     rtl::TStringList xml;
     xml.SetText(cte.FieldByName("ARQUIVO_CTE")->AsString());
     enviarEmailCTe(cte.FieldByName("CHAVE_ACESSO")->AsString(), reportar, xml,
@@ -287,9 +289,9 @@ void TF_eDoc_Nativo::enviarEmailCTeDaLinha(db::TDataSet& cte, const std::string&
                    cte.FieldByName("NUMERO_DOCUMENTO")->AsString(), id_entidade_dest);
 }
 
-void TF_eDoc_Nativo::enviarEmailCTe(const std::string& chave, bool reportar, const rtl::TStrings& xml,
-                                    double codigo_empresa, const std::string& nome_dest,
-                                    const std::string& numero, double id_entidade_dest) {
+void AbaCTeNativo::enviarEmailCTe(const std::string& chave, bool reportar, const rtl::TStrings& xml,
+                                  double codigo_empresa, const std::string& nome_dest,
+                                  const std::string& numero, double id_entidade_dest) {
     try {
         // The key names the files: nothing else may reach the paths.
         if (!ChaveAcessoValida(chave))

@@ -1,10 +1,10 @@
 // The printouts of the CT-e and trip tabs of both managers: freight letters with their issue log and
 // second-copy rule, fuelling orders, and the documents dialog that offers both.
 #include "edoc/JanelasAuxiliares.h"
+#include "edoc/cte/AbaCTe.h"
 #include "edoc/cte/CTeSQL.h"
 #include "edoc/cte/U_ImpressosCTe.h"
 #include "edoc/cte/U_ReimpressaoCartaFrete.h"
-#include "edoc/window/C_eDoc.h"
 #include "frame/CommonHelpers.h"
 #include "frame/U_DURNA.h"
 #include "platform/rtl/ScopeGuard.h"
@@ -59,7 +59,7 @@ DadosCartaFrete DadosDaCarta(db::TDataSet& carta, bool semCabecalho) {
 
 } // namespace
 
-void TF_eDocBase::registrarEmissaoCartaFrete(double sequencial_carta_frete) {
+void AbaCTe::registrarEmissaoCartaFrete(double sequencial_carta_frete) {
     auto q = NewQuery({CTeSQL::EmissaoCartaFrete});
     q->ParamByName("id").SetAsFloat(ProximoSequencial("DURNA_FIS.SQ_CTE_CARTA_FRETE_EMISSAO"));
     q->ParamByName("id_cte_carta_frete").SetAsFloat(sequencial_carta_frete);
@@ -68,13 +68,7 @@ void TF_eDocBase::registrarEmissaoCartaFrete(double sequencial_carta_frete) {
     q->ExecSQL();
 }
 
-const std::string& TF_eDocBase::logoImpressosCTe() {
-    if (!logoImpressosCTe_)
-        logoImpressosCTe_ = LogotipoEmpresa().value_or("");
-    return *logoImpressosCTe_;
-}
-
-void TF_eDocBase::verificarCabecalhoCartaFrete() {
+void AbaCTe::verificarCabecalhoCartaFrete() {
     auto cabecalho = NewQuery({CTeSQL::CabecalhoCartaFrete});
     cabecalho->ParamByName("emitente")
         .SetValue(Q_CTeSelecionado->FieldByName("EMITENTE_ID_ENTIDADE")->Value());
@@ -82,7 +76,7 @@ void TF_eDocBase::verificarCabecalhoCartaFrete() {
     vSemCabecalhoCartaFrete = !cabecalho->IsEmpty();
 }
 
-void TF_eDocBase::imprimirCartasFrete(db::TDataSet& cartas, bool semValor, bool p_imprimir) {
+void AbaCTe::imprimirCartasFrete(db::TDataSet& cartas, bool semValor, bool p_imprimir) {
     verificarCabecalhoCartaFrete();
     const std::string& logo = logoImpressosCTe();
     const report::TPreparedReport paginas =
@@ -94,7 +88,7 @@ void TF_eDocBase::imprimirCartasFrete(db::TDataSet& cartas, bool semValor, bool 
     report::PrintPreparedReport(paginas, {!p_imprimir, p_imprimir ? impressoraRelatorios() : std::string()});
 }
 
-void TF_eDocBase::imprimeCartaFrete(bool p_imprimir) {
+void AbaCTe::imprimeCartaFrete(bool p_imprimir) {
     LimpaClausulaIn(5);
     LimpaClausulaIn(6);
     habilitaBotoes(false, false);
@@ -128,7 +122,7 @@ void TF_eDocBase::imprimeCartaFrete(bool p_imprimir) {
         reimprimirCartaFrete(*Q_CartaFreteImpressa, p_imprimir);
 }
 
-void TF_eDocBase::geraNotaEntradaCartaFrete() {
+void AbaCTe::geraNotaEntradaCartaFrete() {
     auto gera = [](const rtl::Variant& id_cte) {
         auto q = NewQuery({CTeSQL::GerarNotaEntradaCartaFrete});
         q->ParamByName("id_cte").SetValue(id_cte);
@@ -147,7 +141,7 @@ void TF_eDocBase::geraNotaEntradaCartaFrete() {
             gera(Q_CartaFreteImpressa->FieldByName("ID_CTE")->Value());
 }
 
-void TF_eDocBase::reimprimirCartaFrete(db::TDataSet& impressas, bool p_imprimir) {
+void AbaCTe::reimprimirCartaFrete(db::TDataSet& impressas, bool p_imprimir) {
     auto direito = NewQuery({CTeSQL::SegundaViaCartaFrete});
     direito->Open();
     if (direito->IsEmpty()) {
@@ -161,7 +155,8 @@ void TF_eDocBase::reimprimirCartaFrete(db::TDataSet& impressas, bool p_imprimir)
                    rtl::FormatFloat("#0", rtl::StrToFloat(numeroCartaFrete(
                                               impressas.FieldByName("SERIE")->AsString(),
                                               impressas.FieldByName("NUMERO_DOCUMENTO")->AsString())));
-    TFormRef<TF_ReimpressaoCartaFrete> pergunta = MakeForm<TF_ReimpressaoCartaFrete>(this, numeros);
+    TFormRef<TF_ReimpressaoCartaFrete> pergunta =
+        MakeForm<TF_ReimpressaoCartaFrete>(&contexto_.Janela(), numeros);
     if (pergunta->ShowModal() != mrYes)
         return;
     if (pergunta->chkModoRascunho->Checked()) {
@@ -173,7 +168,7 @@ void TF_eDocBase::reimprimirCartaFrete(db::TDataSet& impressas, bool p_imprimir)
     imprimirCartasFrete(impressas, false, p_imprimir);
 }
 
-void TF_eDocBase::previewAbastecimentoViagem(bool p_imprimir) {
+void AbaCTe::previewAbastecimentoViagem(bool p_imprimir) {
     try {
         LimpaClausulaIn(5);
         db::TDataSet& selecao = *selecionarCTe();

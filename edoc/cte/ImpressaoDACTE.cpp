@@ -3,9 +3,9 @@
 // copies of the CT-e not rendered, manual CT-e on a report of their own.
 #include <filesystem>
 
+#include "edoc/cte/AbaCTe.h"
 #include "edoc/cte/U_DacteConferencia.h"
 #include "edoc/print/RegrasImpressao.h"
-#include "edoc/window/C_eDoc.h"
 #include "frame/U_DURNA.h"
 #include "frame/U_DURNA_Arquivos.h"
 #include "frame/U_Preview.h"
@@ -18,20 +18,20 @@
 using namespace vcl;
 namespace TIN = TextosImpressao;
 
-TF_DacteConferencia* TF_eDocBase::dacteConferencia() {
+TF_DacteConferencia* AbaCTe::dacteConferencia() {
     if (!dacteConferencia_)
-        dacteConferencia_ = NewForm<TF_DacteConferencia>(this);
+        dacteConferencia_ = NewForm<TF_DacteConferencia>(&contexto_.Janela());
     return dacteConferencia_;
 }
 
-void TF_eDocBase::imprimirCTeSelecionados() {
+void AbaCTe::imprimirCTeSelecionados() {
     habilitaBotoes(false, false);
     rtl::ScopeExit habilita([this] { habilitaBotoes(true, false); });
     imprimirDocumentosUmAUm(*selecionarCTe(), TipoDocumentoEdoc::CTe, {"SITUACAO", "NUMERO_DOCUMENTO", 0},
                             [this](db::TDataSet& cte) { imprimirDACTE(cte); });
 }
 
-void TF_eDocBase::previewCTe() {
+void AbaCTe::previewCTe() {
     LimpaClausulaIn(5);
     LimpaClausulaIn(25);
     habilitaBotoes(false, false);
@@ -83,7 +83,7 @@ void TF_eDocBase::previewCTe() {
         visualizarConferenciaCTe(true);
 }
 
-void TF_eDocBase::visualizarConferenciaCTe(bool manual) {
+void AbaCTe::visualizarConferenciaCTe(bool manual) {
     TF_DacteConferencia& relatorio = *dacteConferencia();
     if (!relatorio.reabrir(manual))
         return;

@@ -1,27 +1,19 @@
-// The in-process manager's CT-e and MDF-e service status, its CT-e mode combo and the change of the CT-e
-// component's mode, the number voiding of NF-e and CT-e through their components.
+// The in-process manager's CT-e service status, its CT-e mode combo and the change of the CT-e component's
+// mode, the number voiding of CT-e through its component.
+#include "edoc/TextosEdocJanela.h"
+#include "edoc/cte/AbaCTeNativo.h"
 #include "edoc/cte/U_ModosCTe.h"
 #include "edoc/returns/U_RetornoSefaz.h"
-#include "edoc/window/StatusServico.h"
-#include "edoc/window/U_eDoc_Nativo.h"
 #include "frame/U_DURNA.h"
 #include "platform/vcl/Dialogs.h"
 
 using namespace vcl;
 
-void TF_eDoc_Nativo::statusServicoCTe() {
-    ::statusServicoCTe(*spdCTe, *lblSefaz, *lblScan);
-}
-
-void TF_eDoc_Nativo::statusServicoMDFe() {
-    ::statusServicoMDFe(*spdMDFe, *lblSefaz, *lblScan);
-}
-
-void TF_eDoc_Nativo::carregarModosCTe() {
+void AbaCTeNativo::carregarModosCTe() {
     ::carregarModosCTe(*comboModo, *Label22, spdCTe->UF, vPermiteContigenciaFSDA);
 }
 
-void TF_eDoc_Nativo::consultarStatusServicoCTe() {
+void AbaCTeNativo::consultarStatusServicoCTe() {
     if (!btnAtualizaStatus->Enabled())
         return;
     try {
@@ -36,13 +28,13 @@ void TF_eDoc_Nativo::consultarStatusServicoCTe() {
     }
 }
 
-TFormaEmissao TF_eDoc_Nativo::formaEmissaoSelecionadaCTe() const {
+TFormaEmissao AbaCTeNativo::formaEmissaoSelecionadaCTe() const {
     TFormaEmissao forma;
     ::formaEmissaoSelecionadaCTe(*comboModo, forma);
     return forma;
 }
 
-void TF_eDoc_Nativo::alterarModoEmissaoCTe(const std::string& descricao) {
+void AbaCTeNativo::alterarModoEmissaoCTe(const std::string& descricao) {
     try {
         fiscal::TModoOperacao modo = spdCTe->ModoOperacao;
         if (modoOperacaoCTe(descricao, modo)) {
@@ -65,18 +57,10 @@ void TF_eDoc_Nativo::alterarModoEmissaoCTe(const std::string& descricao) {
     }
 }
 
-TRetornoManager TF_eDoc_Nativo::InutilizarNFe(const std::string& aAno, const std::string& aCNPJCPF,
-                                              const std::string& aModelo, const std::string& aSerie,
-                                              const std::string& aNFIni, const std::string& aNFFin,
-                                              const std::string& aJustificativa) {
-    return lerRetornoInutilizacao(
-        spdNFe->InutilizarNFe(aAno, aCNPJCPF, aModelo, aSerie, aNFIni, aNFFin, aJustificativa));
-}
-
-void TF_eDoc_Nativo::prcInutilizarCTe(rtl::TObject*, const std::string& aAno, const std::string& aCNPJCPF,
-                                      const std::string& aModelo, const std::string& aSerie,
-                                      const std::string& aNFIni, const std::string& aNFFin,
-                                      const std::string& aJustificativa, TRetornoManager& pRetorno) {
+void AbaCTeNativo::prcInutilizarCTe(rtl::TObject*, const std::string& aAno, const std::string& aCNPJCPF,
+                                    const std::string& aModelo, const std::string& aSerie,
+                                    const std::string& aNFIni, const std::string& aNFFin,
+                                    const std::string& aJustificativa, TRetornoManager& pRetorno) {
     pRetorno = lerRetornoInutilizacao(
         spdCTe->InutilizarCT(aAno, aCNPJCPF, aModelo, aSerie, aNFIni, aNFFin, aJustificativa));
 }

@@ -1,8 +1,10 @@
 // The CT-e forms of issue of the manager over the document-manager server: the mode list, the chosen form,
-// the service status read from the server, a mode change on the server, the paralysed-service notice and
-// the certificate's expiry as the server reads it for each kind.
+// the service status read from the server, a mode change on the server and the paralysed-service notice.
+#include "edoc/ItensComboEdoc.h"
+#include "edoc/TextosEdocJanela.h"
+#include "edoc/cte/AbaCTeServidor.h"
 #include "edoc/manager_api/RespostaManager.h"
-#include "edoc/window/U_eDoc.h"
+#include "edoc/manager_api/U_ManagerAPI.h"
 #include "frame/CommonHelpers.h"
 #include "frame/U_DURNA.h"
 #include "frame/U_DURNA_Textos.h"
@@ -29,7 +31,7 @@ std::string Trecho(const std::string& s, const std::string& marca, int alem, con
 
 } // namespace
 
-void TF_eDoc::carregarModosCTe() {
+void AbaCTeServidor::carregarModosCTe() {
     comboModo->Items->Clear();
     for (const FormaCTeServidor& f : kFormas)
         comboModo->Items->Add(f.descricao);
@@ -37,7 +39,7 @@ void TF_eDoc::carregarModosCTe() {
     desabilitarItemCombo(*comboModo, 1, !vPermiteContigenciaFSDA);
 }
 
-TFormaEmissao TF_eDoc::formaEmissaoSelecionadaCTe() const {
+TFormaEmissao AbaCTeServidor::formaEmissaoSelecionadaCTe() const {
     const int i = comboModo->ItemIndex();
     const FormaCTeServidor& f = i >= 0 && i < 4 ? kFormas[i] : kFormas[0];
     TFormaEmissao forma;
@@ -46,7 +48,7 @@ TFormaEmissao TF_eDoc::formaEmissaoSelecionadaCTe() const {
     return forma;
 }
 
-void TF_eDoc::consultarStatusServicoCTe() {
+void AbaCTeServidor::consultarStatusServicoCTe() {
     if (!btnAtualizaStatus->Enabled())
         return;
     try {
@@ -66,7 +68,7 @@ void TF_eDoc::consultarStatusServicoCTe() {
     }
 }
 
-void TF_eDoc::lerStatusServicoCTe(const std::string& resposta) {
+void AbaCTeServidor::lerStatusServicoCTe(const std::string& resposta) {
     lblAmbiente->Caption = textoStatus(Trecho(resposta, "AMBIENTE=", 0, "MODOATUAL"));
     const std::string atual = Trecho(resposta, "MODOATUAL=", 0, "\n");
     const std::string inicio = rtl::UpperCase(rtl::Copy(atual, 1, 10));
@@ -92,7 +94,7 @@ void TF_eDoc::lerStatusServicoCTe(const std::string& resposta) {
     lblSefaz->Caption = textoStatus(Trecho(resposta, "NORMAL=", 4, "[Estatística]"));
 }
 
-void TF_eDoc::alterarModoCTe(const std::string& descricao) {
+void AbaCTeServidor::alterarModoCTe(const std::string& descricao) {
     try {
         RichProgresso->Lines->Clear();
         exibirLog("Solicitando alteração de modo ...", clBlack);
@@ -119,7 +121,7 @@ void TF_eDoc::alterarModoCTe(const std::string& descricao) {
     }
 }
 
-bool TF_eDoc::verificarParalisacaoSefaz(const std::string& status) {
+bool AbaCTeServidor::verificarParalisacaoSefaz(const std::string& status) {
     const bool paralisado = Contains(rtl::UpperCase(status), "PARALISADO");
     if (paralisado && Contains(status, "108")) {
         exibirLog(TextosEdocServidor::kParalisadoMomentaneamente, clRed);
@@ -130,29 +132,4 @@ bool TF_eDoc::verificarParalisacaoSefaz(const std::string& status) {
         return true;
     }
     return false;
-}
-
-rtl::TDateTime TF_eDoc::vencimentoCertificado(const std::string& tipo) {
-    if (tipo != "nfe" && tipo != "cte" && tipo != "mdfe" && tipo != "nfse")
-        return 0;
-    abrirParametros();
-    auto parametro = [this](const char* campo) {
-        return Q_Parametros->Active() && !Q_Parametros->IsEmpty()
-                   ? Q_Parametros->FieldByName(campo)->AsString()
-                   : std::string();
-    };
-    // The company's values each go encoded: none may add a parameter of its own.
-    std::string consulta = "?GETVENCIMENTOCERTIFICADO";
-    if (tipo == "nfse")
-        consulta += "&nomecidade=" + CodificaURL(parametro("CIDADE"));
-    consulta +=
-        "&Grupo=" + CodificaURL(parametro("EDOC_GRUPO")) + "&CNPJ=" + numeroParaURL(parametro("CNPJ"));
-    const std::string resposta = rtl::Trim(ManagerAPI->Get("/ManagerAPIWeb/" + tipo + "/modo", consulta));
-    ManagerAPI->validaException(resposta);
-    if (resposta.empty())
-        return 0;
-    rtl::TDateTime vencimento = 0;
-    if (!rtl::TryStrToDateTime(resposta, vencimento))
-        throw rtl::Exception("Data de validade do certificado inválida: " + rtl::Copy(resposta, 1, 40));
-    return vencimento;
 }

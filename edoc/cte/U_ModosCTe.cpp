@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
+#include "edoc/ItensComboEdoc.h"
 #include "edoc/manager_api/EstadosContingencia.h"
-#include "edoc/window/C_eDoc.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace {
@@ -36,7 +36,7 @@ void carregarModosCTe(vcl::TComboBox& comboModo, vcl::TLabel& Label22, const std
     }
     comboModo.Items->Add("EPEC");
     comboModo.Items->Add("NFF");
-    TF_eDocBase::desabilitarItemCombo(comboModo, 1, !permiteContingenciaFSDA);
+    desabilitarItemCombo(comboModo, 1, !permiteContingenciaFSDA);
 }
 
 void formaEmissaoSelecionadaCTe(const vcl::TComboBox& comboModo, TFormaEmissao& forma) {

@@ -8,7 +8,7 @@
 #include "edoc/mdfe/AbaMDFe.h"
 #include "platform/fiscal/spdComponentes.h"
 
-class AbaMDFeNativo : public AbaMDFe {
+class AbaMDFeNativo : public AbaMDFe, protected AbaNativoEdoc {
 public:
     AbaMDFeNativo(IContextoAbaEdoc& contexto, IContextoNativoEdoc& nativo, TTX2MDFe& tx2);
 
@@ -45,15 +45,6 @@ private:
     // The manifest's XML: the stored text, else the component's file (then stored).
     std::string xmlMDFe(db::TDataSet& mdfe);
     void statusServicoMDFe() { nativo_.statusServicoMDFe(); }
-    void preencherRetornoManager(const TRetornoManager& consulta, TRetornoManager& retorno, double id) {
-        nativo_.preencherRetornoManager(consulta, retorno, id);
-    }
-    void interpretarRetornoNFe(double id, const TRetornoManager& consulta, TRetornoManager& retorno,
-                               bool consultar, const std::string& formaEmissao) {
-        nativo_.interpretarRetornoNFe(id, consulta, retorno, consultar, formaEmissao);
-    }
-
-    IContextoNativoEdoc& nativo_;
     std::unique_ptr<fiscal::TspdMDFe>& spdMDFe;
     std::string& FNomeImpressora;
     vcl::TButton* const btnGerarBoleto;

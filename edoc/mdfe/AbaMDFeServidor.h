@@ -8,7 +8,7 @@
 #include "edoc/mdfe/AbaMDFe.h"
 #include "platform/rtl/Classes.h"
 
-class AbaMDFeServidor : public AbaMDFe {
+class AbaMDFeServidor : public AbaMDFe, protected AbaServidorEdoc {
 public:
     AbaMDFeServidor(IContextoAbaEdoc& contexto, IContextoServidorEdoc& servidor, TTX2MDFe& tx2);
 
@@ -58,14 +58,4 @@ public:
 protected:
     void mostrarAbaMDFe() override;
     void antesEventosMDFe() override { consultarStatusServicoMDFe(); }
-
-private:
-    void preencherRetornoManager(const std::string& s, TRetornoManager& retorno, double id) {
-        servidor_.preencherRetornoManager(s, retorno, id);
-    }
-    void interpretarRetornoNFe(double id, const std::string& chave, TRetornoManager& retorno, bool consultar,
-                               const std::string& formaEmissao, const std::string& texto) {
-        servidor_.interpretarRetornoNFe(id, chave, retorno, consultar, formaEmissao, texto);
-    }
-    IContextoServidorEdoc& servidor_;
 };

@@ -55,7 +55,7 @@ std::string Junta(const std::vector<std::string>& itens, const std::string& sepa
 } // namespace
 
 AbaMDFeNativo::AbaMDFeNativo(IContextoAbaEdoc& contexto, IContextoNativoEdoc& nativo, TTX2MDFe& tx2)
-    : AbaMDFe(contexto, tx2), nativo_(nativo), spdMDFe(nativo.ComponenteMDFe()),
+    : AbaMDFe(contexto, tx2), AbaNativoEdoc(nativo), spdMDFe(nativo.ComponenteMDFe()),
       FNomeImpressora(nativo.NomeImpressora()), btnGerarBoleto(nativo.BotaoGerarBoleto()) {}
 
 void AbaMDFeNativo::registrarRotinasMDFe() {

@@ -16,11 +16,6 @@ using namespace vcl;
 
 namespace {
 
-// The object value of an item that may not be chosen.
-rtl::TObject* ItemDesabilitado() {
-    return reinterpret_cast<rtl::TObject*>(intptr_t{1});
-}
-
 // The name the server knows a mode by.
 std::string ModoDoServidor(const std::string& modo) {
     if (modo == "FS-DA")
@@ -42,20 +37,6 @@ void AvisoModoAlterado(const std::string& modo, bool contingencia) {
 }
 
 } // namespace
-
-bool TF_eDocBase::itemDesabilitado(const TComboBox& combo, int indice) {
-    return indice >= 0 && indice < combo.Items->Count() && combo.Items->Objects(indice) == ItemDesabilitado();
-}
-
-void TF_eDocBase::desabilitarItemCombo(TComboBox& combo, int indice, bool desabilitar) {
-    // Disabling an item twice (the modes are reloaded) must not mark its caption twice.
-    if (!desabilitar || indice < 0 || indice >= combo.Items->Count() || itemDesabilitado(combo, indice))
-        return;
-    combo.Items->PutObject(indice, ItemDesabilitado());
-    combo.Items->Put(indice, combo.Items->Get(indice) + " (Desabilitado)");
-    if (combo.ItemIndex() == indice)
-        combo.Tag = -1;
-}
 
 void TF_eDocBase::lembrarModoAplicado() {
     indiceModoAplicado_ = comboModo->ItemIndex() < 0 ? 0 : comboModo->ItemIndex();

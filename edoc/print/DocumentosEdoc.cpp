@@ -154,9 +154,9 @@ void TF_eDocBase::documentosCTe() {
         exibirLog(e.what(), clRed);
     }
     registrada(JanelasAuxiliaresEdoc().DocumentosCTe)(
-        *this, {[this](bool imprimir) { imprimeCartaFrete(imprimir); },
-                [this](bool imprimir) { previewAbastecimentoViagem(imprimir); }});
-    geraNotaEntradaCartaFrete();
+        *this, {[this](bool imprimir) { abaCTe_->imprimeCartaFrete(imprimir); },
+                [this](bool imprimir) { abaCTe_->previewAbastecimentoViagem(imprimir); }});
+    abaCTe_->geraNotaEntradaCartaFrete();
 }
 
 void TF_eDocBase::selecionarNotasDocumentos() {

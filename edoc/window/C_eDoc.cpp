@@ -108,8 +108,6 @@ TF_eDocBase::TF_eDocBase(rtl::TComponent* AOwner, bool nativo) : TF_Single_Form5
             {"Q_OrdemCompra", &db::TDataSet::AfterOpen, &F::Q_NFeAfterOpen},
             {"Q_Romaneio", &db::TDataSet::AfterOpen, &F::Q_RomaneioAfterOpen},
             {"Q_Romaneio", &db::TDataSet::AfterScroll, &F::Q_RomaneioAfterScroll},
-            {"Q_Viagem", &db::TDataSet::AfterOpen, &F::Q_ViagemAfterOpen},
-            {"Q_Cte", &db::TDataSet::AfterOpen, &F::Q_CteAfterOpen},
             {"PageControl1", &TPageControl::OnChange, &F::PageControl1Change},
             {"b_SelecionarTodos", &TSpeedButton::OnClick, &F::b_SelecionarTodosClick},
             {"b_DesmarcarTodos", &TSpeedButton::OnClick, &F::b_DesmarcarTodosClick},
@@ -141,19 +139,10 @@ TF_eDocBase::TF_eDocBase(rtl::TComponent* AOwner, bool nativo) : TF_Single_Form5
             {"btnComprovantes", &TButton::OnClick, &F::btnComprovanteClick},
             {"btnComprovantePy", &TButton::OnClick, &F::btnComprovanteClick},
             {"btnMonitoramento", &TButton::OnClick, &F::BtnMonitoramentoClick},
-            {"btnDesfazerFaturamentoCTe", &TButton::OnClick, &F::btnDesfazerFaturamentoCTeClick},
             {"btnObservacoesViagem", &TButton::OnClick, &F::btnObservacoesViagemClick},
             {"btnObservacaoMDFe", &TButton::OnClick, &F::btnObservacaoMDFeClick},
-            {"btnAverbarSeguroCTe", &TButton::OnClick, &F::btnAverbarSeguroClick},
-            {"btnAverbarSeguroViagem", &TButton::OnClick, &F::btnAverbarSeguroClick},
         });
     btnObservacoesRomaneio->OnClick = [this](TObject*) { observacoes(); };
-    cxGridDBTViagemSEL->Properties->OnEditValueChanged = [this](TObject* s) {
-        cxGridDBTViagemSelPropertiesEditValueChanged(s);
-    };
-    cxGridDBTCTeAvulsoSEL->Properties->OnEditValueChanged = [this](TObject* s) {
-        cxGridDBTCTeAvulsoSelPropertiesEditValueChanged(s);
-    };
     // The control rows of the load list's current outgoing note.
     Q_VerificaControle->BeforeOpen = [this](db::TDataSet*) {
         Q_VerificaControle->ParamByName("P_NOTA_SAIDA")
@@ -169,7 +158,18 @@ TF_eDocBase::TF_eDocBase(rtl::TComponent* AOwner, bool nativo) : TF_Single_Form5
     abaNFSe_ = std::make_unique<AbaNFSe>(*this, *TX2NFSe);
     Q_NFSe->AfterOpen = [this](db::TDataSet* d) { abaNFSe_->Q_NFSeAfterOpen(d); };
     abaNFSe_->registrarRotinasNFSe();
-    // The MDF-e tab each manager makes is there by the time these fire.
+    // The CT-e and MDF-e tabs each manager makes are there by the time these fire.
+    Q_Viagem->AfterOpen = [this](db::TDataSet* d) { abaCTe_->Q_ViagemAfterOpen(d); };
+    Q_Cte->AfterOpen = [this](db::TDataSet* d) { abaCTe_->Q_CteAfterOpen(d); };
+    btnDesfazerFaturamentoCTe->OnClick = [this](TObject* s) { abaCTe_->btnDesfazerFaturamentoCTeClick(s); };
+    btnAverbarSeguroCTe->OnClick = [this](TObject* s) { abaCTe_->btnAverbarSeguroClick(s); };
+    btnAverbarSeguroViagem->OnClick = [this](TObject* s) { abaCTe_->btnAverbarSeguroClick(s); };
+    cxGridDBTViagemSEL->Properties->OnEditValueChanged = [this](TObject* s) {
+        abaCTe_->cxGridDBTViagemSelPropertiesEditValueChanged(s);
+    };
+    cxGridDBTCTeAvulsoSEL->Properties->OnEditValueChanged = [this](TObject* s) {
+        abaCTe_->cxGridDBTCTeAvulsoSelPropertiesEditValueChanged(s);
+    };
     Q_MDFe->AfterOpen = [this](db::TDataSet* d) { abaMDFe_->Q_MDFeAfterOpen(d); };
     Q_Viagem->AfterScroll = [this](db::TDataSet* d) { abaMDFe_->Q_ViagemAfterScroll(d); };
     btnEncerra->OnClick = [this](TObject* s) { abaMDFe_->btnEncerraClick(s); };
@@ -512,12 +512,12 @@ bool TF_eDocBase::romaneioPendenteChaveAdquirente(int32_t romaneio) {
 }
 bool TF_eDocBase::prepararCTe() {
     mostrarSomenteAba(TabSheetCTe);
-    return prepararListaCTe(*Q_Cte, TextosEdocJanela::kSemDocumentoProprio);
+    return abaCTe_->prepararListaCTe(*Q_Cte, TextosEdocJanela::kSemDocumentoProprio);
 }
 bool TF_eDocBase::prepararViagem() {
     mostrarSomenteAba(TabSheetViagem);
     // The trip's MDF-e comes with the MDF-e tab.
-    return prepararListaCTe(*Q_Viagem, TextosEdocJanela::kSemDocumentoViagem);
+    return abaCTe_->prepararListaCTe(*Q_Viagem, TextosEdocJanela::kSemDocumentoViagem);
 }
 void TF_eDocBase::gerenciarCTe() {
     if (prepararCTe())
@@ -638,10 +638,10 @@ void TF_eDocBase::marcarLinhas(Marcacao marcacao) {
     } else if (PageControl1->ActivePage() == TabSheetCTe || PageControl1->ActivePage() == TabSheetViagem) {
         const bool viagem = PageControl1->ActivePage() == TabSheetViagem;
         if (marcacao == Marcacao::Inverter)
-            viagem ? inverterViagem() : inverterCTe();
+            viagem ? abaCTe_->inverterViagem() : abaCTe_->inverterCTe();
         else
-            viagem ? marcarViagem(marcacao == Marcacao::Todos ? 1 : 0)
-                   : marcarCTe(marcacao == Marcacao::Todos ? 1 : 0);
+            viagem ? abaCTe_->marcarViagem(marcacao == Marcacao::Todos ? 1 : 0)
+                   : abaCTe_->marcarCTe(marcacao == Marcacao::Todos ? 1 : 0);
     } else if (PageControl1->ActivePage() == TabSheetOrdemCompra) {
         if (marcacao == Marcacao::Inverter)
             inverterOrdemCompra();
@@ -967,7 +967,7 @@ void TF_eDocBase::consultarPorChaveFacade(const std::string& chave, TRetornoMana
         return;
     }
     if (abaCTeAtiva()) {
-        consultarCTe(chave, retorno, id);
+        abaCTe_->consultarCTe(chave, retorno, id);
         return;
     }
     if (abaNFSeAtiva()) {

@@ -13,8 +13,10 @@
 
 #include "edoc/ClientesAuxiliares.h"
 #include "edoc/ContextoAbaEdoc.h"
+#include "edoc/ItensComboEdoc.h"
 #include "edoc/TextosEdocJanela.h"
 #include "edoc/U_GerenciadorEdoc.h"
+#include "edoc/cte/AbaCTe.h"
 #include "edoc/manager_api/U_ManagerAPI.h"
 #include "edoc/mdfe/AbaMDFe.h"
 #include "edoc/nfe/U_GravacaoNFe.h"
@@ -35,7 +37,6 @@ class TTX2MDFe;
 class TOperacoesNFCe;
 class TF_eDocCancelamento;
 class TF_DanfeConferencia;
-class TF_DacteConferencia;
 class TF_DocumentosNota;
 class TF_DanfeConferenciaNFSe;
 class AbaNFSe;
@@ -74,6 +75,8 @@ public:
     bool ManagerNativo() const override { return Nativo; }
     const int32_t& CodigoEmpresa() const override { return vCodigoEmpresa; }
     const bool& UtilizaSistemaMonitoramento() const override { return utilizaSistemaMonitoramento; }
+    bool& PermiteContingenciaFSDA() override { return vPermiteContigenciaFSDA; }
+    const bool& SemControle() const override { return FSemControle; }
 
     // IImplementsEdoc
     void parametroControleDataFaturamento(int32_t pParametroDataFaturamento,
@@ -92,7 +95,7 @@ public:
     void fncSetIdentificador(const std::string& pIdentificador) override;
     void fncSetEmitenteCTe(double pEmitente) override;
     db::TDataSet* selecionarNFe() override;
-    db::TDataSet* selecionarCTe() override;
+    db::TDataSet* selecionarCTe() override { return abaCTe_->selecionarCTe(); }
 
     // Handlers.
     void FormCreate(rtl::TObject* Sender);
@@ -150,76 +153,7 @@ public:
     void btnObservacoesViagemClick(rtl::TObject* Sender);
     void verificaSelecaoObservacoesViagem(db::TDataSet& query);
 
-    // The CT-e and trip tabs: the ticked CT-e of each grid under key 1 (neither clears the key), select
-    // all (1), none (0) or invert, the ticks again from a selection, the list of the tab showing.
-    void gravarSelecaoCTe();
-    void gravarSelecaoViagem();
-    void marcarCTe(int valor);
-    void marcarViagem(int valor);
-    void inverterCTe();
-    void inverterViagem();
-    void restaurarSelecaoCTe(db::TDataSet& query);
-    db::TQuery* queryCTeAtiva();
-    // "Desfazer Manifestação" of the trip tab: each ticked CT-e's invoicing undone by the database, each in
-    // its own commit.
-    void btnDesfazerFaturamentoCTeClick(rtl::TObject* Sender);
-    void desfaturarCTe(int32_t id_viagem, int32_t id_cte);
-    // A tick of the trip or CT-e grid: the ticked CT-e under key 1 and the action row by the kind of the last
-    // of them ("CTe", or "CT" typed by hand: print only; none: all off).
-    void cxGridDBTViagemSelPropertiesEditValueChanged(rtl::TObject* Sender);
-    void cxGridDBTCTeAvulsoSelPropertiesEditValueChanged(rtl::TObject* Sender);
-    void habilitarBotoesSelecaoCTe();
-    // The CT-e send of both managers: the checks of the ticked CT-e ("E" send, "R" resolve) and the chosen
-    // form of issue written on the CT-e row; each manager reads its own mode list.
-    virtual TFormaEmissao formaEmissaoSelecionadaCTe() const = 0;
-    bool verificaSelecaoEnvioCTe(const std::string& operacao);
-    void setarFormaEmissaoCTe(TCTe& cte);
-    // CT-e cancellation and XML export of both managers: the checks (a refusal aborts after its message),
-    // the dialog, and each CT-e through the manager's own transport.
-    void verificaSelecaoCancelamentoCTe(db::TDataSet& query);
-    void cancelarCTeSelecionados();
-    void gerenciaCancelamentoCTe(db::TDataSet& query);
-    virtual void cancelarCTe(double id_cte) = 0;
-    std::unique_ptr<db::TQuery> abrirCancelamentoCTe(double id_cte);
-    void verificaSelecaoExportaXMLCTe(db::TDataSet& query);
-    void exportarXmlCTeSelecionados();
-    // "Reenvia Email" of the CT-e tabs: the checks (none after a send), the question, and per CT-e the
-    // party that takes the service (by TOMADOR_PAPEL) handed to the manager's own sending.
-    void verificaSelecaoReenviarEmailCTe(db::TDataSet& query, bool pEnviandoAposAutorizacao);
-    void reenviarEmailCTeSelecionados();
-    void gerenciaReenvioEmailsCte(db::TDataSet& query, bool pEnviandoAposAutorizacao);
-    // DACTE print and preview of the CT-e and trip tabs; CT-e not rendered go to the conference copies
-    // (made on first use), manual ones to their own report.
-    void imprimirCTeSelecionados();
-    void previewCTe();
-    TF_DacteConferencia* dacteConferencia();
-    void visualizarConferenciaCTe(bool manual);
-    // One printable CT-e row's DACTE by the manager's means: printed, or as a PDF file it answers.
-    virtual void imprimirDACTE(db::TDataSet& cte) = 0;
-    virtual std::string pdfDACTE(db::TDataSet& cte) = 0;
-    virtual void enviarEmailCTeDaLinha(db::TDataSet& cte, const std::string& nome_dest,
-                                       double id_entidade_dest, bool reportar) = 0;
-    // The cargo-insurance endorsement of the CT-e tabs ("Averbar Seguro", and after a send, a resolve or a
-    // cancellation): the query's CT-e, then the pending cancelled ones, each answer logged and recorded;
-    // an error is logged in red after the caller's CT-e are ticked again.
-    void btnAverbarSeguroClick(rtl::TObject* Sender);
-    void averbarCTeEnviados(db::TDataSet& query, bool consultarStatus);
-    void averbarCTe(db::TDataSet& query);
-    db::TDataSet* selecionarCTeAverbacaoPendente();
-    void gravarRetornoAverbacao(const TXMLAverbacao& r, bool cancelamento, double id_cte);
-    void gravarAverbacaoCTe(const TXMLAverbacao& r, bool cancelamento, double id_cte) {
-        gravarRetornoAverbacao(r, cancelamento, id_cte);
-    }
-    // The step before an endorsement run that asks for it: the server manager refreshes the CT-e status.
-    virtual void antesAverbacaoCTe() {}
-    // The server's CT-e mode: "CONTINGENCIA" (FS-DA, then chosen in the list) or "NORMAL".
-    std::string retornaModoCTe();
-    // The trip tab on the CT-e of a load list's notes, when it has any.
-    void verificarCTeViagemRomaneio(int32_t sequencial_romaneio);
-    void habilitaEdoc_Nfe_Cte(int32_t sequencial_romaneio);
     void Q_RomaneioAfterScroll(db::TDataSet* DataSet);
-    void Q_ViagemAfterOpen(db::TDataSet* DataSet);
-    void Q_CteAfterOpen(db::TDataSet* DataSet);
     void PageControl1Change(rtl::TObject* Sender);
     void ajustarAbaAtiva();
     // The print row of the tab: its caption over the row's first column, Preview under it and Imprime beside
@@ -231,13 +165,23 @@ public:
     void verificaSelecaoObservacaoMDFe(db::TDataSet& query);
     TTX2MDFe* TX2MDFe = nullptr;
 
+    // The CT-e and trip tabs (each manager's own transport), and what the other tabs call them by here.
+    AbaCTe& abaCTe() { return *abaCTe_; }
+    void verificarCTeViagemRomaneio(int32_t sequencial_romaneio) {
+        abaCTe_->verificarCTeViagemRomaneio(sequencial_romaneio);
+    }
+    // One CT-e's XML as <pasta>/<nome>.xml, for the export loop.
+    void exportarXmlCTe(const std::string& nome, const std::string& pasta, const std::string& xml) {
+        abaCTe_->exportarXmlCTe(nome, pasta, xml);
+    }
+
     // The MDF-e tab (each manager's own transport), and what tests and the other tabs call it by here.
     AbaMDFe& abaMDFe() { return *abaMDFe_; }
     void gerenciarMDFe() override { abaMDFe_->gerenciarMDFe(); }
     db::TDataSet* selecionarMDFe() { return abaMDFe_->selecionarMDFe(); }
     TFormaEmissao formaEmissaoSelecionadaMDFe() const { return abaMDFe_->formaEmissaoSelecionadaMDFe(); }
     void restaurarSelecaoMDFe(db::TDataSet& query) { abaMDFe_->restaurarSelecaoMDFe(query); }
-    void verificarMDFeViagemRomaneio(int32_t sequencial_romaneio, int32_t id_cte_viagem) {
+    void verificarMDFeViagemRomaneio(int32_t sequencial_romaneio, int32_t id_cte_viagem) override {
         abaMDFe_->verificarMDFeViagemRomaneio(sequencial_romaneio, id_cte_viagem);
     }
     void btnInserirCondutorClick(rtl::TObject* Sender) { abaMDFe_->btnInserirCondutorClick(Sender); }
@@ -254,8 +198,6 @@ public:
     virtual void exibirFalhaComunicacao(bool visivel, const std::string& texto);
     // A reply that tells of an expired certificate shows it in the failure panel.
     bool verificarCertificadoVencido(const std::string& retorno) override;
-    int32_t v_id_viagem_romaneio = 0;
-    int32_t v_sequencial_romaneio_viagem = 0;
     int32_t v_sequencial_romaneio_selecionado = 0;
     // The pending-EPEC list over the in-process manager: this window, or the one the company's choice
     // created; refused when there is none.
@@ -266,7 +208,7 @@ public:
     void verificaSelecaoObservacoes(db::TDataSet& query);
 
     // Emission form, contingency reasons and the outcome line.
-    TFormaEmissao formaEmissaoSelecionada() const;
+    TFormaEmissao formaEmissaoSelecionada() const override;
     std::string motivoContingenciaSelecionado() const override;
     void carregarMotivosContingencia(const std::string& lista) override;
     void exibirLogRetorno(const TRetornoManager& retorno, const std::string& prefixo) override;
@@ -275,15 +217,12 @@ public:
     void HabilitarControleContingenciaEPEC(bool Habilitar);
     void TrataIndicadoresContingencia(const TFormaEmissao& Forma_Emissao);
     // Q_Parametros opened for the company of the active list when it is closed.
-    void abrirParametros();
+    void abrirParametros() override;
     // Applies the chosen NF-e mode to the transport (the server's mode, the component's operation mode).
     virtual void alterarModoEmissaoNFe(const std::string& modo) = 0;
     // The text of a mode-change reply after its first delimiter, in black.
     void validarModo(const std::string& retorno) override;
-    bool permiteContingenciaFSDA(double codigo_empresa);
-    // Marks an item unavailable (object value 1, " (Desabilitado)"); a selected one leaves the tag at -1.
-    static void desabilitarItemCombo(vcl::TComboBox& combo, int indice, bool desabilitar);
-    static bool itemDesabilitado(const vcl::TComboBox& combo, int indice);
+    bool permiteContingenciaFSDA(double codigo_empresa) override;
     // One audit row in DURNA.LOG_DURNA; a failure of its own goes to the log box in red.
     void Registra_Log_Retorno(const std::string& form, const std::string& action,
                               const std::string& obs) override;
@@ -296,15 +235,12 @@ public:
     void verificaSelecaoExportaXml(db::TDataSet& query);
     void verificaSelecaoReenviarEmail(db::TDataSet& query, bool pEnviandoAposAutorizacao = false);
     void verificaSelecaoAutorizada(db::TDataSet& query);
-    void verificaSelecaoFaturamento(db::TDataSet& query);
+    void verificaSelecaoFaturamento(db::TDataSet& query) override;
     // The loops of the NF-e tab.
-    void gerenciaExportacao(db::TDataSet& query, const std::string& caminho);
+    void gerenciaExportacao(db::TDataSet& query, const std::string& caminho) override;
     void gerenciaReenvioemails(db::TDataSet& query, bool pEnviandoAposAutorizacao = false);
     // One note's XML into a folder.
     virtual void exportarXmlNFe(const std::string& chave, const std::string& caminho, double id_nota) = 0;
-    // One CT-e's XML as <pasta>/<nome>.xml; a manager without its CT-e road says it is not available.
-    virtual void exportarXmlCTe(const std::string& nome, const std::string& pasta,
-                                const std::string& xml) = 0;
     // The e-mail of the selection's current note, through the form's own enviarEmailNFe.
     virtual void enviarEmailLinha(db::TDataSet& query, bool pEnviandoAposAutorizacao) = 0;
     std::string numeracaoAutomaticaManager(const std::string& tipo) override;
@@ -336,8 +272,6 @@ public:
     void inutilizarFacade();
     void alterarModoFacade();
     void consultarPorChaveFacade(const std::string& chave, TRetornoManager& retorno, double id);
-    // The CT-e and MDF-e branches of the consult by key, each manager's own.
-    virtual void consultarCTe(const std::string& chave, TRetornoManager& retorno, double id_cte) = 0;
     // The last restricted operation on an imported note ("Visualizar", "Imprimir", "Exportar").
     std::string vTipo;
 
@@ -417,15 +351,6 @@ public:
     TF_DocumentosNota* documentosNota();
     void visualizarRelatorio(report::TQuickRep& relatorio);
     void visualizarValePallet(const rtl::Variant& id_nota_fiscal);
-    // Printouts of the CT-e and trip tabs, which the documents window calls: freight letters (printed, or
-    // previewed) with their issue log and second-copy rule, and fuelling orders.
-    void imprimeCartaFrete(bool p_imprimir);
-    void previewAbastecimentoViagem(bool p_imprimir);
-    void reimprimirCartaFrete(db::TDataSet& impressas, bool p_imprimir);
-    // One row of the letter's issue log, written at once.
-    void registrarEmissaoCartaFrete(double sequencial_carta_frete);
-    // Incoming notes for the letters the two letter queries of the last letter print held.
-    void geraNotaEntradaCartaFrete();
     // "Termo Compromisso" of the load-list tab: the ticked load lists' commitment term.
     void btnTermoCompromissoClick(rtl::TObject* Sender);
     // The duplicate query's text, kept for customer-specific duplicate routines.
@@ -510,6 +435,7 @@ public:
     TF_eDocCancelamento* dialogoCancelamento = nullptr;
 
 protected:
+    std::unique_ptr<AbaCTe> abaCTe_;
     std::unique_ptr<AbaMDFe> abaMDFe_;
     // The NF-e branch of the cancel button; `imprime` 1: the "Formulário" cancel of the pre-printed panel,
     // which asks its own question (`pergunta`; the cancel button's when null).
@@ -533,7 +459,7 @@ protected:
     // "nfeConfig.ini" beside the host executable, section NFe.
     void lerConfiguracaoNFe();
     // The company of the active list, for the parameters and the status reads.
-    double empresaAtiva();
+    double empresaAtiva() override;
     // Q_ParametrosVendas for the active list's company and the flags it carries; answers UTILIZA_NFE = 1.
     bool carregarParametrosVendas() override;
     // The NF-e panels of a list of own notes: the pre-printed panel for a company without NF-e, else the
@@ -541,16 +467,13 @@ protected:
     void mostrarPaineisNFe(bool utilizaNFe, int altura);
     // Hides every tab but `aba` and brings it forward.
     void mostrarSomenteAba(vcl::TTabSheet* aba) override;
-    // The trips or CT-e of the caller's key listed, with the window's parameters, reasons, modes and status;
-    // a window without the CT-e road says so.
-    virtual bool prepararListaCTe(db::TQuery& lista, const char* semDocumento) = 0;
     // The cattle purchase order whose settlement holds the entry note; 0 without one.
     static double ordemCompraDaNota(const rtl::Variant& sequencialNota);
     // Select all, none or invert on the active tab: each displayed row's key locates its first query row.
-    enum class Marcacao { Todos, Nenhum, Inverter };
+    using Marcacao = MarcacaoLista;
     void marcarLinhas(Marcacao marcacao);
     void marcarLista(db::TQuery& lista, vcl::TcxGridTableView& grade, const std::string& chave,
-                     Marcacao marcacao);
+                     Marcacao marcacao) override;
     bool notaImportada() const;
     // The load list's invoicing-date check, run first by the send, cancel and resolve buttons.
     void validarDataFaturamentoRomaneio();
@@ -563,7 +486,7 @@ protected:
     virtual std::string pdfNFe(db::TDataSet& nota, bool visualizacao) = 0;
     virtual void imprimirNFeNaImpressora(db::TDataSet& nota) = 0;
     virtual void prepararImpressaoNFe() {}
-    virtual std::string impressoraRelatorios() const { return ""; }
+    std::string impressoraRelatorios() const override { return ""; }
     // The CT-e branch of "Documentos" (CT-e and MDF-e tabs): the ticked CT-e under key 16, the documents
     // dialog with the letter and fuelling reports, then the incoming notes of the letters printed.
     void documentosCTe();
@@ -599,17 +522,10 @@ private:
     void imprimirBoletosDocumentos(IImpressaoBoleto& janela);
     TF_DanfeConferencia* conferencia_ = nullptr;
     std::vector<rtl::Variant> notasComprovante_; // the notes the receipts print
-    void imprimirCartasFrete(db::TDataSet& cartas, bool semValor, bool p_imprimir);
-    // The carrier of the CT-e the selection stands on decides whether the letters carry the issuer's header.
-    void verificarCabecalhoCartaFrete();
-    bool vSemCabecalhoCartaFrete = false;
-    // The company logo of the letters and fuelling orders, read on their first print of the window.
-    const std::string& logoImpressosCTe();
+    // The company logo of the receipts, letters and fuelling orders, read on their first print of the window.
+    const std::string& logoImpressosCTe() override;
     std::optional<std::string> logoImpressosCTe_;
-    // The letters of the last letter print: never issued (key 6) and issued before (key 5).
-    std::unique_ptr<db::TQuery> Q_CartaFrete, Q_CartaFreteImpressa;
     int comprovantesImpressos_ = 0;
-    TF_DacteConferencia* dacteConferencia_ = nullptr;
     TF_DocumentosNota* documentosNota_ = nullptr;
     TF_DanfeConferenciaNFSe* conferenciaNFSe_ = nullptr;
     // The preview's files of the selection `selecionar` gives (errors into the log, an empty selection

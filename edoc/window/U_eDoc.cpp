@@ -3,6 +3,7 @@
 #include "edoc/MonitoramentoEdoc.h"
 #include "edoc/manager_api/RespostaManager.h"
 #include "edoc/mdfe/AbaMDFeServidor.h"
+#include "edoc/tx2/U_TX2CTe.h"
 #include "edoc/tx2/U_TX2NFe.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/FormReader.h"
@@ -23,7 +24,14 @@ TF_eDoc::TF_eDoc(rtl::TComponent* AOwner) : TF_eDocBase(AOwner, false) {
             {"CheckUtilizaImpressaoEdoc", &TCheckBox::OnClick, &TF_eDoc::CheckUtilizaImpressaoEdocClick},
             {"ComboBoxImpressoras", &TComboBox::OnCloseUp, &TF_eDoc::ComboBoxImpressorasCloseUp},
         });
-    registrarRotinasCTe();
+    TX2CTe = rtl::NewOwned<TTX2CTe>(this);
+    TX2CTe->SetName("TX2CTe");
+    TX2CTe->Q_Parametros = Q_Parametros;
+    TX2CTe->destinatariosEmail = [this](const std::string& t, TColor c) { exibirLog(t, c); };
+    auto cte = std::make_unique<AbaCTeServidor>(*this, *this, *TX2CTe);
+    abaCTeServidor_ = cte.get();
+    abaCTe_ = std::move(cte);
+    abaCTe_->registrarRotinasCTe();
     auto mdfe = std::make_unique<AbaMDFeServidor>(*this, *this, *TX2MDFe);
     abaMDFeServidor_ = mdfe.get();
     abaMDFe_ = std::move(mdfe);
@@ -80,7 +88,7 @@ void TF_eDoc::sincronizarModoManager() {
     try {
         const std::string modo =
             abaCTeAtiva()
-                ? retornaModoCTe()
+                ? abaCTe_->retornaModoCTe()
                 : rtl::UpperCase(valorRetorno(
                       ManagerAPI->Get(abaMDFeAtiva() ? "/ManagerAPIWeb/mdfe/modo" : "/ManagerAPIWeb/nfe/modo",
                                       "?getconfig"),

@@ -3,6 +3,7 @@
 // server, and its NF-e send, resolve, consult and recording.
 #include <string>
 
+#include "edoc/cte/AbaCTeServidor.h"
 #include "edoc/window/C_eDoc.h"
 #include "forms/edoc/window/U_eDoc.dfm.h"
 
@@ -60,6 +61,7 @@ public:
                            int32_t id_recepcao_produto, int32_t sequencial_pedido_destino,
                            bool cancelamento_nota);
     std::string mensagemCancelamento;
+    std::string& MensagemCancelamento() override { return mensagemCancelamento; }
 
     void carregarModosAba(TipoDocumentoEdoc tipo) override;
     TTX2CTe* TX2CTe = nullptr;
@@ -76,51 +78,10 @@ public:
     // Tells the server whether the DANFE shows the tributable units (some item's unit differs).
     void configurarImpressaoUnidadeTributada();
 
-    // CT-e modes and service status on the server.
-    void carregarModosCTe();
-    TFormaEmissao formaEmissaoSelecionadaCTe() const override;
-    void consultarStatusServicoCTe();
-    void lerStatusServicoCTe(const std::string& resposta);
-    void alterarModoCTe(const std::string& descricao);
-    // A status or resolve reply that reports the tax authority's service paralysed (108 or 109), in red.
-    bool verificarParalisacaoSefaz(const std::string& status);
-
-    // CT-e send (a lot, or one at a time for layout 4.00), resolve, consult and discard.
-    void enviarCTeSelecionados(db::TDataSet& query);
-    void enviarCTe(db::TDataSet& query, TRetornoManager& retorno);
-    // The two send modes of enviarCTe and the post of one TX2 text.
-    void enviarLoteCTe(db::TDataSet& query, TRetornoManager& retorno);
-    void enviarCTeIndividual(db::TDataSet& query, TRetornoManager& retorno);
-    void postarEnvioCTe(const rtl::TStrings& envio);
-    void resolverCTeSelecionados(db::TDataSet& query);
-    TRetornoManager resolverCTe(double id_cte, const std::string& chave);
-    void consultarCTe(const std::string& chave, TRetornoManager& retorno, double id_cte) override;
-    void descartarCTe(const std::string& chave);
-    double gerarCabecalhoLoteCTe(rtl::TStrings& lote);
-    void gerarTX2CTe(TCTe& cte);
-    bool validarCamposCTe(const std::string& identificacao, double id_cte);
-
-    // CT-e recording of the server's answers.
-    void atualizarSituacaoCTe(const TRetornoManager& retorno, bool aposResolve);
-    void gravarXMLCTe(const TRetornoManager& retorno);
-    void exibirResultadoCTe(const TRetornoManager& retorno);
-    std::string lerXmlCancelamentoCTe(const std::string& chave);
-
-    // One CT-e cancelled through the server (inside the database cancellation's transaction) and one
-    // CT-e's XML fetched from the server into a folder.
-    void cancelarCTe(double id_cte) override;
-    void exportarXmlCTe(const std::string& nome, const std::string& pasta, const std::string& xml) override;
-
-    // The DACTE and the e-mail of a CT-e through the server.
-    void imprimirDACTE(db::TDataSet& cte) override;
-    std::string pdfDACTE(db::TDataSet& cte) override;
-    void enviarEmailCTeDaLinha(db::TDataSet& cte, const std::string& nome_dest, double id_entidade_dest,
-                               bool reportar) override;
-    void enviarEmailCTe(const std::string& chave, const std::string& nome_dest, const std::string& numero,
-                        double id_entidade_dest);
+    // The server CT-e and trip tabs.
+    AbaCTeServidor& abaCTe() { return *abaCTeServidor_; }
 
 protected:
-    void antesAverbacaoCTe() override { consultarStatusServicoCTe(); }
     void prepararNFe() override;
     void sincronizarModo() override { sincronizarModoManager(); }
     std::string pdfNFe(db::TDataSet& nota, bool visualizacao) override;
@@ -134,45 +95,14 @@ protected:
     rtl::TDateTime vencimentoCertificado(const std::string& tipo) override;
 
 private:
+    AbaCTeServidor* abaCTeServidor_ = nullptr;
     AbaMDFeServidor* abaMDFeServidor_ = nullptr;
     // The consult by lot of a sent lot, one reply line per note.
     std::string consultarLote(double lote);
     void montarLote(rtl::TStrings& lote, TNFe& nota);
-    void registrarRotinasCTe();
-    bool prepararListaCTe(db::TQuery& lista, const char* semDocumento) override;
-    // The layout 4.00 goes one CT-e per request, read back by its key.
-    bool envioIndividualCTe();
 };
 
 extern TF_eDoc* F_eDoc;
 
 // Registers the server window with the factory.
 void RegistraGerenciadorEdocServidor();
-
-namespace TextosEdocServidor {
-inline constexpr const char* kNumeracaoAutomatica =
-    "Atenção! Operação não permitida!\r    O ducumento NF-e está com numeração\r      automática ativa no "
-    "ManagerEdoc.";
-inline constexpr const char* kEntradaDevolucao =
-    "Por favor, selecione e envie primeiro a Nota de Entrada e depois a Nota de Devolução!";
-inline constexpr const char* kFalhaComunicacao =
-    "Atenção! Falha de comunicação com o Manager eDoc! Verifique se ele está ativo. [";
-inline constexpr const char* kCamposLote =
-    "nprotenvio,chave,cstat,xmotivo,situacao,envemail,email,dtCancelamento,"
-    "dtAutorizacao,nnf,serie,nprotcanc,xmldestinatario";
-inline constexpr const char* kCamposChave = "nprotenvio,chave,cstat,motivo,situacao,envemail,email,"
-                                            "dtCancelamento,dtAutorizacao,numero,serie,nprotcanc";
-inline constexpr const char* kNumeracaoAutomaticaCTe =
-    "Atenção! Operação não permitida!\r    O ducumento CT-e está com numeração\r      automática ativa no "
-    "ManagerEdoc.";
-inline constexpr const char* kCamposLoteCTe =
-    "nprotenvio,chave,cstat,xmotivo,situacao,envemail,emailtomador,dtCancelamento,dtAutorizacao,nct,serie,"
-    "nprotcanc,xmlcteautorizado";
-inline constexpr const char* kCamposChaveCTe = "nprotenvio,chave,cstat,motivo,situacao,envemail,emailtomador,"
-                                               "dtCancelamento,dtAutorizacao,numero,serie";
-inline constexpr const char* kDescarteCTe = "Problemas ao descartar CTe do Manager e-Doc!";
-inline constexpr const char* kSemDocumentoTX2 =
-    "CTe sem documento para enviar: a conferência dos campos falhou.";
-inline constexpr const char* kParalisadoMomentaneamente = "SEFAZ: Serviço paralizado Momentaneamente";
-inline constexpr const char* kParalisadoSemPrevisao = "SEFAZ: Serviço paralizado sem Previsão";
-} // namespace TextosEdocServidor

@@ -30,12 +30,15 @@ TF_eDoc_Nativo::TF_eDoc_Nativo(rtl::TComponent* AOwner) : TF_eDocBase(AOwner, tr
     spdNFe = fiscal::FornecedorFiscal().CriaNFe();
     spdCTe = fiscal::FornecedorFiscal().CriaCTe();
     spdMDFe = fiscal::FornecedorFiscal().CriaMDFe();
-    registrarRotinasCTe();
-    abaMDFe_ = std::make_unique<AbaMDFeNativo>(*this, *this, *TX2MDFe);
-    abaMDFe_->registrarRotinasMDFe();
     TX2CTe = rtl::NewOwned<TTX2CTe>(this);
     TX2CTe->SetName("TX2CTe");
     TX2CTe->Q_Parametros = Q_Parametros;
+    auto cte = std::make_unique<AbaCTeNativo>(*this, *this, *TX2CTe);
+    abaCTeNativo_ = cte.get();
+    abaCTe_ = std::move(cte);
+    abaCTe_->registrarRotinasCTe();
+    abaMDFe_ = std::make_unique<AbaMDFeNativo>(*this, *this, *TX2MDFe);
+    abaMDFe_->registrarRotinasMDFe();
     botaoBoletos_ = btnGerarBoleto;
     grdRomaneioView->OnCustomDrawCell = [this](TcxGridTableView* v, TcxCanvas* c,
                                                TcxGridTableDataCellViewInfo* i,

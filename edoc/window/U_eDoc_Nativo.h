@@ -5,6 +5,7 @@
 #include <string>
 
 #include "edoc/JanelasAuxiliares.h"
+#include "edoc/cte/AbaCTeNativo.h"
 #include "edoc/nfse/AbaNFSe.h"
 #include "edoc/window/C_eDoc.h"
 #include "forms/edoc/window/U_eDoc_Nativo.dfm.h"
@@ -39,28 +40,20 @@ public:
     void carregarImpressora();
     void gravarImpressora();
 
-    // CT-e and MDF-e: their components' service status, the CT-e mode combo and mode.
+    // CT-e and MDF-e: their components and service status.
     std::unique_ptr<fiscal::TspdCTe> spdCTe;
     std::unique_ptr<fiscal::TspdMDFe> spdMDFe;
-    void statusServicoCTe();
+    void statusServicoCTe() override;
     void statusServicoMDFe() override;
+    std::unique_ptr<fiscal::TspdCTe>& ComponenteCTe() override { return spdCTe; }
     std::unique_ptr<fiscal::TspdMDFe>& ComponenteMDFe() override { return spdMDFe; }
     std::string& NomeImpressora() override { return FNomeImpressora; }
     vcl::TButton* BotaoGerarBoleto() override { return btnGerarBoleto; }
-    void carregarModosCTe();
-    void consultarStatusServicoCTe();
-    TFormaEmissao formaEmissaoSelecionadaCTe() const override;
-    void alterarModoEmissaoCTe(const std::string& descricao);
-    // Number voiding through the NF-e component (for the NF-e voiding window) and through the CT-e
-    // component (a voiding event of the CT-e voiding window).
+    // Number voiding through the NF-e component (for the NF-e voiding window).
     TRetornoManager InutilizarNFe(const std::string& aAno, const std::string& aCNPJCPF,
                                   const std::string& aModelo, const std::string& aSerie,
                                   const std::string& aNFIni, const std::string& aNFFin,
                                   const std::string& aJustificativa) override;
-    void prcInutilizarCTe(rtl::TObject* Sender, const std::string& aAno, const std::string& aCNPJCPF,
-                          const std::string& aModelo, const std::string& aSerie, const std::string& aNFIni,
-                          const std::string& aNFFin, const std::string& aJustificativa,
-                          TRetornoManager& pRetorno);
 
     // NF-e send, resolve and consult.
     void enviarLoteNFe(db::TDataSet& query, TRetornoManager& retorno) override;
@@ -91,30 +84,10 @@ public:
 
     void carregarModosAba(TipoDocumentoEdoc tipo) override;
     TTX2CTe* TX2CTe = nullptr;
-    // Send and resolve, one CT-e at a time through the CT-e component.
-    void enviarCTeSelecionados(db::TDataSet& query);
-    void enviarCTe(db::TDataSet& query, TRetornoManager& retorno);
-    void resolverCTeSelecionados(db::TDataSet& query);
-    TRetornoManager resolverCTe(double id_cte, const std::string& chave);
-    void consultarCTePorChave(const std::string& chave, TRetornoManager& retorno, double id_cte);
-    void consultarCTe(const std::string& chave, TRetornoManager& retorno, double id_cte) override {
-        consultarCTePorChave(chave, retorno, id_cte);
-    }
-    void exibirLogRetornoCTe(const TRetornoManager& retorno);
-    // The trip tab's buttons.
-    // Cancellation, XML export and e-mail of CT-e.
-    void cancelarCTe(double id_cte) override;
-    void exportarXmlCTe(const std::string& nome, const std::string& pasta, const std::string& xml) override;
-    void enviarEmailCTeDaLinha(db::TDataSet& cte, const std::string& nome_dest, double id_entidade_dest,
-                               bool reportar) override;
-    void enviarEmailCTe(const std::string& chave, bool reportar, const rtl::TStrings& xml,
-                        double codigo_empresa, const std::string& nome_dest, const std::string& numero,
-                        double id_entidade_dest);
     // "Gerar Boleto": the slips of the ticked authorised notes that still lack some.
     void btnGerarBoletoClick(rtl::TObject* Sender);
-    // The DACTE through the CT-e component: to the window's printer, or into a PDF in the private folder.
-    void imprimirDACTE(db::TDataSet& cte) override;
-    std::string pdfDACTE(db::TDataSet& cte) override;
+    // The in-process CT-e and trip tabs.
+    AbaCTeNativo& abaCTe() { return *abaCTeNativo_; }
 
     // The load list's pending-slip cells: a count above 0 in red.
     void DBTVRomaneioCustomDrawCell(vcl::TcxGridTableView* Sender, vcl::TcxCanvas* ACanvas,
@@ -135,8 +108,7 @@ protected:
     rtl::TDateTime vencimentoCertificado(const std::string& tipo) override;
 
 private:
-    void registrarRotinasCTe();
-    bool prepararListaCTe(db::TQuery& lista, const char* semDocumento) override;
+    AbaCTeNativo* abaCTeNativo_ = nullptr;
     // <DiretorioXmlDestinatario><key>-nfe.xml (of the CT-e component, <key>-cte.xml), empty when the
     // component wrote none.
     std::string xmlDestinatario(const std::string& chave, bool cte = false) const;
@@ -147,11 +119,6 @@ extern TF_eDoc_Nativo* F_eDoc_Nativo;
 
 // Registers the in-process window with the factory.
 void RegistraGerenciadorEdocNativo();
-
-// The company's manager (in-process or over the server) on its trips (or CT-e), as the trip window opens it:
-// the rows under the caller's key, then the window shown modally.
-void gerenciarViagensEmpresa(int32_t empresa);
-void gerenciarCTeEmpresa(int32_t empresa);
 
 // The loading list of the manifests under key 12 of the company and period (dates as texts), previewed with
 // its window hidden; the window is released also on failure.

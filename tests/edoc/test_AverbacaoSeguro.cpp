@@ -148,7 +148,7 @@ protected:
         InsereClausulaIn(CTeSQL::kChaveViagem, Variant(hostdb::kDemoViagem));
         ui->ExpectModal("TF_eDoc_Nativo", [&](TCustomForm& janela) {
             auto& f = dynamic_cast<TF_eDoc_Nativo&>(janela);
-            f.marcarViagem(0);
+            f.abaCTe().marcarViagem(0);
             for (int id : ids) {
                 ASSERT_TRUE(f.Q_Viagem->Locate("ID_CTE", Variant(id)));
                 f.Q_Viagem->Edit();

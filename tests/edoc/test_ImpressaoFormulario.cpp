@@ -83,11 +83,11 @@ TEST(ModeloNotaFiscal, DesabilitarItemDoComboDuasVezesMarcaUmaVez) {
     combo.Items->Add("Normal");
     combo.Items->Add("FS-DA");
     for (int vez = 0; vez < 2; ++vez)
-        TF_eDocBase::desabilitarItemCombo(combo, 1, true);
+        desabilitarItemCombo(combo, 1, true);
     EXPECT_EQ(combo.Items->Get(1), "FS-DA (Desabilitado)");
-    EXPECT_TRUE(TF_eDocBase::itemDesabilitado(combo, 1));
-    TF_eDocBase::desabilitarItemCombo(combo, 0, false);
-    EXPECT_FALSE(TF_eDocBase::itemDesabilitado(combo, 0));
+    EXPECT_TRUE(itemDesabilitado(combo, 1));
+    desabilitarItemCombo(combo, 0, false);
+    EXPECT_FALSE(itemDesabilitado(combo, 0));
 }
 
 class FormularioTest : public EdocJanelaFixture {

@@ -73,7 +73,7 @@ protected:
     }
     // Ticks exactly these CT-e of the trip list.
     static void Marca(TF_eDoc_Nativo& f, std::initializer_list<int> ids) {
-        f.marcarViagem(0);
+        f.abaCTe().marcarViagem(0);
         for (int id : ids) {
             ASSERT_TRUE(f.Q_Viagem->Locate("ID_CTE", Variant(id)));
             f.Q_Viagem->Edit();
@@ -274,8 +274,8 @@ TEST_F(CTeJanelaTest, RomaneioComCTeAbreAAbaDaViagem) {
     TF_eDoc_Nativo& f = *F_eDoc_Nativo;
     f.verificarCTeViagemRomaneio(31);
     EXPECT_TRUE(f.TabSheetViagem->TabVisible());
-    EXPECT_EQ(f.v_sequencial_romaneio_viagem, 31);
-    EXPECT_EQ(f.v_id_viagem_romaneio, hostdb::kDemoViagem);
+    EXPECT_EQ(f.abaCTe().v_sequencial_romaneio_viagem, 31);
+    EXPECT_EQ(f.abaCTe().v_id_viagem_romaneio, hostdb::kDemoViagem);
     // The CT-e that carry the load list's note: those of the trip order.
     EXPECT_EQ(
         f.Q_Viagem->RecordCount(),
@@ -283,7 +283,7 @@ TEST_F(CTeJanelaTest, RomaneioComCTeAbreAAbaDaViagem) {
               " FROM DURNA_FIS.CTE_VIAGEM_PEDIDO WHERE ID_CTE_VIAGEM = 1)")
             .AsInteger());
     f.verificarCTeViagemRomaneio(32); // a load list without CT-e leaves the tab as it was
-    EXPECT_EQ(f.v_sequencial_romaneio_viagem, 31);
+    EXPECT_EQ(f.abaCTe().v_sequencial_romaneio_viagem, 31);
 }
 
 struct CasoCancelamentoCTe {
@@ -312,9 +312,9 @@ TEST_F(CTeJanelaTest, CodigosDoCancelamento) {
         f.RichProgresso->Lines->Clear();
         if (c.erro) {
             ui->ExpectMessage("Ocorreu um erro durante o cancelamento da CTe.");
-            EXPECT_THROW(f.cancelarCTe(5), rtl::Exception);
+            EXPECT_THROW(f.abaCTe().cancelarCTe(5), rtl::Exception);
         } else {
-            f.cancelarCTe(5);
+            f.abaCTe().cancelarCTe(5);
         }
         EXPECT_TRUE(ui->Done()) << ui->Pending();
         EXPECT_EQ(Coluna(5, "SITUACAO"), c.situacao);
@@ -331,7 +331,7 @@ TEST_F(CTeJanelaTest, EmitidoForaDoSistemaCancelaSoNoBanco) {
     Db().Execute("UPDATE DURNA_FIS.CTE SET SITUACAO = 'A', ID_CATEGORIA_CTE = 3 WHERE ID_CTE = 5");
     f.respostaCancelamento.cancelamento_nota = true;
     f.respostaCancelamento.justificativa.clear();
-    f.cancelarCTe(5);
+    f.abaCTe().cancelarCTe(5);
     EXPECT_EQ(Coluna(5, "SITUACAO"), "C");
     EXPECT_FALSE(f.Q_CTeSelecionado->Database()->InTransaction());
     EXPECT_EQ(f.respostaCancelamento.justificativa, "Erro na Digitação da Nota Fiscal");
@@ -383,7 +383,7 @@ TEST_F(CTeJanelaTest, ModoCTeDoServidor) {
         server->Replace("GET", "/ManagerAPIWeb/cte/modo", {.body = c.resposta});
         f.lblAmbiente->Caption = "Inalterado";
         f.comboModo->ItemIndex = 0;
-        EXPECT_EQ(f.retornaModoCTe(), c.modo);
+        EXPECT_EQ(f.abaCTe().retornaModoCTe(), c.modo);
         EXPECT_EQ(f.lblAmbiente->Caption(), c.ambiente);
         EXPECT_EQ(f.comboModo->ItemIndex(), std::string(c.modo) == "NORMAL" ? 0 : 1);
     }
@@ -435,7 +435,7 @@ protected:
 TEST_F(CartaFreteTest, TextoDaPagina) {
     TF_eDoc_Nativo& f = Janela();
     Marca(f, {1});
-    f.imprimeCartaFrete(true);
+    f.abaCTe().imprimeCartaFrete(true);
     ASSERT_EQ(impressos.size(), 1u);
     EXPECT_EQ(impressos[0].Pages.size(), 1u);
     const TDumpMatch m = MatchDump(Textos(impressos[0]),
@@ -449,9 +449,9 @@ TEST_F(CartaFreteTest, LogoDaEmpresaNasTresVias) {
     Db().Execute("UPDATE DURNA_FIS.EMPRESA SET LOGOTIPO = 'JPEGLOGO' WHERE CODIGO_EMPRESA = 1");
     TF_eDoc_Nativo& f = Janela();
     Marca(f, {1});
-    f.imprimeCartaFrete(true);
+    f.abaCTe().imprimeCartaFrete(true);
     Db().Execute("UPDATE DURNA_FIS.EMPRESA SET LOGOTIPO = NULL WHERE CODIGO_EMPRESA = 1");
-    f.imprimeCartaFrete(true);
+    f.abaCTe().imprimeCartaFrete(true);
     ASSERT_EQ(impressos.size(), 2u);
     for (const report::TPreparedReport& r : impressos) {
         ASSERT_EQ(r.Pages.size(), 1u);
@@ -477,7 +477,7 @@ TEST_F(CartaFreteTest, RotulosDasViasPeloCIOT) {
         impressos.clear();
         TF_eDoc_Nativo& f = Janela();
         Marca(f, {1});
-        f.imprimeCartaFrete(true);
+        f.abaCTe().imprimeCartaFrete(true);
         ASSERT_EQ(impressos.size(), 1u);
         std::vector<std::string> rotulos;
         for (const report::TPageItem& i : impressos[0].Pages[0].Items)
@@ -511,7 +511,7 @@ TEST_F(CartaFreteTest, CabecalhoPeloEmitenteDaLinhaAtual) {
         TF_eDoc_Nativo& f = Janela();
         Marca(f, {1, 2});
         ui->ExpectMessage("O CT-e 1002 Não esta com situação Autorizada! Por favor Verifique.");
-        f.imprimeCartaFrete(true);
+        f.abaCTe().imprimeCartaFrete(true);
         EXPECT_TRUE(ui->Done()) << ui->Pending();
         ASSERT_EQ(impressos.size(), 1u);
         EXPECT_EQ(Textos(impressos[0]).find("CONTRATO DE TRANSPORTES") != std::string::npos, c.contrato);
@@ -550,7 +550,7 @@ TEST_F(CartaFreteTest, Reimpressao) {
                 pergunta.chkModoRascunho->Checked = c.rascunho;
                 Input::Click(*pergunta.btnSim);
             });
-        f.imprimeCartaFrete(false);
+        f.abaCTe().imprimeCartaFrete(false);
         EXPECT_TRUE(ui->Done()) << ui->Pending();
         ASSERT_EQ(impressos.size(), 1u);
         EXPECT_EQ(Textos(impressos[0]).find("Sem Valor") != std::string::npos, c.semValor);
@@ -570,7 +570,7 @@ TEST_F(CartaFreteTest, FrotaPropriaENaoAutorizado) {
                  " WHERE ID_ENTIDADE = (SELECT MAX(ID_ENTIDADE) FROM DURNA_VEN.ENTIDADE)");
     Marca(f, {1, 2});
     ui->ExpectMessage("O CT-e 1002 Não esta com situação Autorizada! Por favor Verifique.");
-    f.imprimeCartaFrete(true);
+    f.abaCTe().imprimeCartaFrete(true);
     EXPECT_TRUE(ui->Done()) << ui->Pending();
     EXPECT_TRUE(impressos.empty());
     EXPECT_EQ(Emissoes(), 0);
@@ -681,11 +681,11 @@ TEST_F(DacteTest, PreviewMostraAsDuasConferencias) {
     Marca(f, {1, 2, 3});
     std::string normal, manual;
     ui->ExpectModal("TF_Preview", [&](TCustomForm& p) {
-        normal = Textos(*f.dacteConferencia()->DacteConferencia);
+        normal = Textos(*f.abaCTe().dacteConferencia()->DacteConferencia);
         p.ModalResult = mrOk;
     });
     ui->ExpectModal("TF_Preview", [&](TCustomForm& p) {
-        manual = Textos(*f.dacteConferencia()->ppRCT);
+        manual = Textos(*f.abaCTe().dacteConferencia()->ppRCT);
         p.ModalResult = mrOk;
     });
     f.executarRotina(OperacaoEdoc::Preview);
@@ -708,7 +708,7 @@ TEST_F(DacteTest, PaginaDaConferencia) {
         " (SELECT MIN(ID_CTE_CARGA) FROM DURNA_FIS.CTE_CARGA WHERE ID_CTE = 1)");
     LimpaClausulaIn(5);
     InsereClausulaIn(5, Variant(1));
-    TF_DacteConferencia& r = *f.dacteConferencia();
+    TF_DacteConferencia& r = *f.abaCTe().dacteConferencia();
     ASSERT_TRUE(r.reabrir(false));
     r.contador = 0;
     const TDumpMatch m =
@@ -821,10 +821,10 @@ TEST_F(DacteTest, DescricoesDaConferencia) {
 TEST_F(CartaFreteTest, NotasDeEntradaDasCartas) {
     TF_eDoc_Nativo& f = Janela();
     Marca(f, {1});
-    f.imprimeCartaFrete(true);
-    EXPECT_THROW(f.geraNotaEntradaCartaFrete(), std::exception);
+    f.abaCTe().imprimeCartaFrete(true);
+    EXPECT_THROW(f.abaCTe().geraNotaEntradaCartaFrete(), std::exception);
     Db().Execute("INSERT INTO DURNA_FIS.PARAMETROS_CARTA_FRETE VALUES (1, 1, 1)");
-    f.geraNotaEntradaCartaFrete();
+    f.abaCTe().geraNotaEntradaCartaFrete();
     auto notas = [&] {
         return Value("SELECT COUNT(*) FROM DURNA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_CARTA_FRETE = 7")
             .AsInteger();
@@ -834,8 +834,8 @@ TEST_F(CartaFreteTest, NotasDeEntradaDasCartas) {
         Value("SELECT VALOR_TOTAL FROM DURNA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_CARTA_FRETE = 7").AsFloat(),
         1400);
     // Printed again, the letter is an issued one: its note exists, so none more.
-    f.imprimeCartaFrete(true);
-    f.geraNotaEntradaCartaFrete();
+    f.abaCTe().imprimeCartaFrete(true);
+    f.abaCTe().geraNotaEntradaCartaFrete();
     EXPECT_EQ(notas(), 1);
 }
 

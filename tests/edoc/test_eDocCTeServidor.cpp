@@ -57,7 +57,7 @@ protected:
     }
     // Ticks exactly these CT-e of the trip list.
     static void Marca(TF_eDoc& f, std::initializer_list<int> ids) {
-        f.marcarViagem(0);
+        f.abaCTe().marcarViagem(0);
         for (int id : ids) {
             ASSERT_TRUE(f.Q_Viagem->Locate("ID_CTE", Variant(id)));
             f.Q_Viagem->Edit();
@@ -367,13 +367,14 @@ TEST_F(CTeServidorTest, StatusDoServicoEscolheOModo) {
     };
     criarGerenciadorEdoc(1, 0);
     TF_eDoc& f = *F_eDoc;
-    f.carregarModosCTe();
+    f.abaCTe().carregarModosCTe();
     for (const Caso& c :
          {Caso{"Normal", 0}, Caso{"NORMAL", 0}, Caso{"FSDA", 1}, Caso{"SVCRS", 2}, Caso{"SVCSP", 3}}) {
         SCOPED_TRACE(c.modo);
         f.comboModo->ItemIndex = c.indice == 0 ? 2 : 0;
-        f.lerStatusServicoCTe("AMBIENTE=2|Homologacao;MODOATUAL=" + c.modo +
-                              "\r\nSCAN=107|Servico em Operacao\r\nNORMAL=108|Paralisado;\r\n[Estatística]");
+        f.abaCTe().lerStatusServicoCTe(
+            "AMBIENTE=2|Homologacao;MODOATUAL=" + c.modo +
+            "\r\nSCAN=107|Servico em Operacao\r\nNORMAL=108|Paralisado;\r\n[Estatística]");
         EXPECT_EQ(f.comboModo->ItemIndex(), c.indice);
         EXPECT_EQ(f.GroupBoxMotivoContingencia->Visible(), c.indice == 1);
         EXPECT_EQ(f.lblAmbiente->Caption(), "2 Homologacao");
@@ -398,7 +399,7 @@ TEST_F(CTeServidorTest, ServicoParalisado) {
           Caso{"107|Servico em Operacao", false, ""}, Caso{"PARALISADO", false, ""}}) {
         SCOPED_TRACE(c.status);
         f.RichProgresso->Lines->Clear();
-        EXPECT_EQ(f.verificarParalisacaoSefaz(c.status), c.paralisado);
+        EXPECT_EQ(f.abaCTe().verificarParalisacaoSefaz(c.status), c.paralisado);
         EXPECT_EQ(rtl::Trim(f.RichProgresso->Lines->Text()), c.linha);
     }
 }
@@ -413,8 +414,8 @@ TEST_F(CTeServidorTest, ChaveInvalidaNaoChegaAoServidor) {
     TRetornoManager r;
     for (const std::string& chave :
          {std::string("3526&Filtro=lote=1"), std::string(43, '1'), std::string()}) {
-        EXPECT_ANY_THROW(f.consultarCTe(chave, r, 1)) << chave;
-        EXPECT_ANY_THROW(f.descartarCTe(chave)) << chave;
+        EXPECT_ANY_THROW(f.abaCTe().consultarCTe(chave, r, 1)) << chave;
+        EXPECT_ANY_THROW(f.abaCTe().descartarCTe(chave)) << chave;
     }
     EXPECT_EQ(server->Requests().size(), antes);
 }
@@ -448,7 +449,7 @@ TEST_F(CTeServidorTest, DacteImpressoEVisualizadoPeloServidor) {
 
         Marca(f, {hostdb::kCTe200, hostdb::kCTe300, hostdb::kCTe400});
         ui->ExpectModal("TF_Preview", [&](TCustomForm& p) {
-            EXPECT_EQ(f.dacteConferencia()->DacteConferencia->DataSet->RecordCount(), 1);
+            EXPECT_EQ(f.abaCTe().dacteConferencia()->DacteConferencia->DataSet->RecordCount(), 1);
             EXPECT_EQ(Value("SELECT NUMERO FROM DURNA.CLAUSULA_IN WHERE CHAVE = 5").AsInteger(0),
                       hostdb::kCTe300);
             p.ModalResult = mrOk;
@@ -718,7 +719,7 @@ TEST_F(CartaFreteServidorTest, ReimpressaoComDireitoPeloModoRascunho) {
                 pergunta.chkModoRascunho->Checked = rascunho;
                 Input::Click(*pergunta.btnSim);
             });
-            f.imprimeCartaFrete(false);
+            f.abaCTe().imprimeCartaFrete(false);
             ASSERT_EQ(impressos.size(), 1u);
             EXPECT_EQ(TextosImpressos(impressos[0]).find("Sem Valor") != std::string::npos, rascunho);
             EXPECT_EQ(Emissoes(), rascunho ? 1 : 2);

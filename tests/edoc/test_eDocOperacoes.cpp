@@ -226,7 +226,7 @@ TEST_F(EdocOperacoesTest, FSDADesabilitadoNaoSeEscolhe) {
     Db().Execute("UPDATE DURNA_VEN.PARAMETROS SET PERMITE_CONTIGENCIA_FSDA = 0 WHERE CODIGO_EMPRESA = 1");
     Abre(1, 602, [&](TF_eDocBase& f) {
         EXPECT_EQ(f.comboModo->Items->Get(1), "FS-DA (Desabilitado)");
-        EXPECT_TRUE(TF_eDocBase::itemDesabilitado(*f.comboModo, 1));
+        EXPECT_TRUE(itemDesabilitado(*f.comboModo, 1));
         EXPECT_EQ(f.comboModo->Style(), csOwnerDrawFixed);
         // Choosing FS-DA returns the combo to Normal with the warning and asks nothing, from any mode.
         for (int desde : {0, 3}) {
@@ -611,22 +611,22 @@ TEST_F(EdocNativoModosTest, ModoDoCTeEInutilizacoes) {
     Abre(1, 642, [&](TF_eDocBase& base) {
         auto& f = dynamic_cast<TF_eDoc_Nativo&>(base);
         f.spdCTe->UF = "SP";
-        f.carregarModosCTe();
+        f.abaCTe().carregarModosCTe();
         EXPECT_EQ(f.comboModo->Items->Get(2), "SVC-SP");
         f.comboModo->ItemIndex = 2;
-        EXPECT_EQ(f.formaEmissaoSelecionadaCTe().codigo, 8);
+        EXPECT_EQ(f.abaCTe().formaEmissaoSelecionadaCTe().codigo, 8);
         ui->ExpectMessage("Modo de Emissão alterado com sucesso para Contingência SVC-SP");
-        f.alterarModoEmissaoCTe("SVC-SP");
+        f.abaCTe().alterarModoEmissaoCTe("SVC-SP");
         EXPECT_EQ(f.spdCTe->ModoOperacao, fiscal::moSVCSP);
         EXPECT_TRUE(f.GroupBoxMotivoContingencia->Visible());
         // An unknown text keeps the mode it had.
         ui->ExpectMessage("Contingência XYZ");
-        f.alterarModoEmissaoCTe("XYZ");
+        f.abaCTe().alterarModoEmissaoCTe("XYZ");
         EXPECT_EQ(f.spdCTe->ModoOperacao, fiscal::moSVCSP);
         f.ComboBoxMotivoContingencia->Items->Add("SEFAZ fora do ar");
         f.ComboBoxMotivoContingencia->ItemIndex = 0;
         ui->ExpectMessage("Modo de Emissão alterado com sucesso para Normal");
-        f.alterarModoEmissaoCTe("normal");
+        f.abaCTe().alterarModoEmissaoCTe("normal");
         EXPECT_EQ(f.spdCTe->ModoOperacao, fiscal::moNormal);
         EXPECT_EQ(f.ComboBoxMotivoContingencia->ItemIndex(), -1);
         EXPECT_FALSE(f.GroupBoxMotivoContingencia->Visible());
@@ -640,7 +640,7 @@ TEST_F(EdocNativoModosTest, ModoDoCTeEInutilizacoes) {
         EXPECT_EQ(nfe.protocolo, "135260000000001");
         fake->Responde("InutilizarCT", {.xml = inutilizada, .erro = {}});
         TRetornoManager cte;
-        f.prcInutilizarCTe(nullptr, "26", "11222333000181", "57", "1", "5", "5", "Pulo", cte);
+        f.abaCTe().prcInutilizarCTe(nullptr, "26", "11222333000181", "57", "1", "5", "5", "Pulo", cte);
         EXPECT_EQ(cte.codigoRetorno, "102");
         const auto nomes = fake->Nomes();
         ASSERT_GE(nomes.size(), 2u);
@@ -663,13 +663,13 @@ TEST_F(EdocNativoModosTest, StatusDoCTePeloBotao) {
             f.TimerAtualizaStatus->Enabled = false;
             f.btnAtualizaStatus->Enabled = true;
             f.RichProgresso->Lines->Clear();
-            f.consultarStatusServicoCTe();
+            f.abaCTe().consultarStatusServicoCTe();
             EXPECT_FALSE(f.btnAtualizaStatus->Enabled());
             EXPECT_EQ(f.TimerAtualizaStatus->Enabled(), validade > 0) << validade;
             EXPECT_EQ(Log(f).front(), "Consultando Status do Serviço...");
             // Disabled, the button asks nothing.
             const size_t chamadas = fake->Chamadas().size();
-            f.consultarStatusServicoCTe();
+            f.abaCTe().consultarStatusServicoCTe();
             EXPECT_EQ(fake->Chamadas().size(), chamadas);
         });
     }

@@ -121,7 +121,7 @@ TEST_F(EdocRotinasTest, ModosDoCTePorEstado) {
     // Without FS-DA the entry stays in second place, unavailable.
     carregarModosCTe(combo, label22, "SP", false);
     EXPECT_EQ(combo.Items->Get(1), "FS-DA (Desabilitado)");
-    EXPECT_TRUE(TF_eDocBase::itemDesabilitado(combo, 1));
+    EXPECT_TRUE(itemDesabilitado(combo, 1));
 
     carregarModosCTe(combo, label22, "SP", true);
     const struct {

@@ -223,3 +223,9 @@ void TF_eDocBase::imprimirCanhotos(bool Visualiza) {
     report::PrintPreparedReport(prepararCanhotos(canhotos),
                                 {Visualiza, Visualiza ? std::string() : impressoraRelatorios()});
 }
+
+const std::string& TF_eDocBase::logoImpressosCTe() {
+    if (!logoImpressosCTe_)
+        logoImpressosCTe_ = LogotipoEmpresa().value_or("");
+    return *logoImpressosCTe_;
+}
