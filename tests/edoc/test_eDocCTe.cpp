@@ -723,7 +723,7 @@ TEST_F(DacteTest, PaginaDaConferencia) {
 // empty.
 TEST_F(DacteTest, TarifaPelaSomaDosComponentes) {
     TF_eDoc_Nativo& f = Janela();
-    TF_DacteConferencia& r = *f.dacteConferencia();
+    TF_DacteConferencia& r = *f.abaCTe().dacteConferencia();
     const double componentes =
         Value("SELECT SUM(VALOR) FROM DURNA_FIS.CTE_SERVICO_COMPONENTE WHERE ID_CTE = 1").AsFloat();
     ASSERT_GT(componentes, 0);
@@ -766,7 +766,7 @@ TEST_F(DacteTest, TarifaPelaSomaDosComponentes) {
 // or substitute CT-e only.
 TEST_F(DacteTest, DescricoesDaConferencia) {
     TF_eDoc_Nativo& f = Janela();
-    TF_DacteConferencia& r = *f.dacteConferencia();
+    TF_DacteConferencia& r = *f.abaCTe().dacteConferencia();
     LimpaClausulaIn(5);
     InsereClausulaIn(5, Variant(1));
     Db().Execute("DELETE FROM DURNA_FIS.CTE_CARGA WHERE ID_CTE = 1");
