@@ -150,7 +150,7 @@ TEST_F(CTeServidorTest, OCallerAbreAAbaDaViagemComOsModosDoServidor) {
 // tab left (here the MDF-e tab's) give way to the CT-e server's.
 TEST_F(CTeServidorTest, AVoltaAAbaDaViagemLeOStatusDoCTe) {
     NaViagem([&](TF_eDoc& f) {
-        f.carregarModosMDFe();
+        f.abaMDFe().carregarModosMDFe();
         f.lblAmbiente->Caption = "2 Homologação";
         f.lblSefaz->Caption = "Serviço em operação";
         f.PageControl1Change(f.PageControl1);
