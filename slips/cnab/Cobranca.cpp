@@ -1,11 +1,11 @@
 // The component's file operations: the checks before the bank's rules, the ANSI file with CR LF, and the
 // split of a return file into lines.
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <utility>
 
+#include "platform/rtl/PrivateFolder.h"
 #include "platform/rtl/SysUtils.h"
 #include "slips/cnab/CnabLayout.h"
 #include "slips/gbCobranca.h"
@@ -22,19 +22,10 @@ void gravar(const std::string& caminho, const rtl::TStringList& linhas) {
         dados.reserve(static_cast<size_t>(linhas.Count()) * (linhas[0].size() + 2));
     for (int i = 0; i < linhas.Count(); ++i)
         cnab::AcrescentarLatin1(dados, linhas[i]);
-    // Written beside the target and renamed over it, so a failed write leaves the old file whole.
-    const std::string temporario = caminho + ".tmp";
-    {
-        std::ofstream f(temporario, std::ios::binary | std::ios::trunc);
-        f.write(dados.data(), static_cast<std::streamsize>(dados.size()));
-        f.close();
-        if (!f) {
-            std::remove(temporario.c_str());
-            throw rtl::Exception(rtl::Format("Não foi possível gravar o arquivo %s", caminho));
-        }
-    }
-    if (std::rename(temporario.c_str(), caminho.c_str()) != 0) {
-        std::remove(temporario.c_str());
+    // A reader sees the old file or the whole new one; nothing planted under either name is written through.
+    try {
+        rtl::WriteFileInFolder(rtl::ExtractFilePath(caminho), rtl::ExtractFileName(caminho), dados);
+    } catch (const rtl::Exception&) {
         throw rtl::Exception(rtl::Format("Não foi possível gravar o arquivo %s", caminho));
     }
 }

@@ -1,6 +1,9 @@
 // Remittance and return files: the component, the layouts of banks 104, 341 and 653, the code tables, the
 // report and the faults the files must not hide.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -315,6 +318,47 @@ TEST_F(CnabTest, WrongBankOfATitle) {
 }
 
 // What does not fit its field is refused with the title named, and the file on disk is left as it was.
+// A remittance replaces the file under its name whole: links planted under that name or beside it are
+// replaced, never written through, and the file is its owner's only.
+TEST_F(CnabTest, ARemittanceIsNotWrittenThroughPlantedLinks) {
+    adicionar("104", 2);
+    const fs::path alvo = pasta_ / "alvo";
+    gravar(alvo, "intocado");
+    for (const std::string& nome : {cobranca_.NomeArquivo, cobranca_.NomeArquivo + ".tmp"})
+        fs::create_symlink(alvo, nome);
+    ASSERT_TRUE(cobranca_.GerarRemessa());
+    EXPECT_EQ(ler(alvo), "intocado");
+    EXPECT_FALSE(fs::is_symlink(cobranca_.NomeArquivo));
+    EXPECT_EQ(linhas().size(), 4u);
+    EXPECT_EQ(fs::status(cobranca_.NomeArquivo).permissions() &
+                  (fs::perms::group_all | fs::perms::others_all),
+              fs::perms::none);
+}
+
+// Cut by a file-size limit, a remittance fails with its message, the earlier file stays whole and nothing
+// half-written is left in the folder.
+TEST_F(CnabTest, ARemittanceCutByTheFileSizeLimitLeavesTheOldFileAndNothingElse) {
+    adicionar("104", 2);
+    gravar(cobranca_.NomeArquivo, "antigo");
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        // As the host runs: past the limit a write fails instead of the process being killed.
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limite{1000, 1000};
+        ::setrlimit(RLIMIT_FSIZE, &limite);
+        const std::string m = mensagem([&] { cobranca_.GerarRemessa(); });
+        ::_exit(m == "Não foi possível gravar o arquivo " + cobranca_.NomeArquivo ? 0 : 1);
+    }
+    int estado = 0;
+    ::waitpid(pid, &estado, 0);
+    EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << estado;
+    EXPECT_EQ(ler(cobranca_.NomeArquivo), "antigo");
+    std::vector<std::string> nomes;
+    for (const auto& e : fs::directory_iterator(pasta_))
+        nomes.push_back(e.path().filename().string());
+    EXPECT_EQ(nomes, std::vector<std::string>{"arquivo.txt"});
+}
+
 TEST_F(CnabTest, ValuesThatDoNotFitAreRefused) {
     gravar(cobranca_.NomeArquivo, "antigo");
     adicionar("104");
