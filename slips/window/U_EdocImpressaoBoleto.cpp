@@ -1,5 +1,7 @@
 #include "slips/window/U_EdocImpressaoBoleto.h"
 
+#include <unistd.h>
+
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -180,6 +182,12 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const std::string& Origem, const std::s
         abrirConsulta(avulso, "CRITERIO-00", " ORDER BY t.sequencial_titulo_receber ", DataBase, OpcaoValor,
                       true);
 
+    // The new slips' files serve this run only (the database keeps each slip): removed however it ends.
+    std::vector<std::string> gerados;
+    rtl::ScopeExit apagaGerados([&] {
+        for (const std::string& p : gerados)
+            ::unlink(p.c_str());
+    });
     for (; !q.Eof(); q.Next()) {
         if (q.FieldByName("SITUACAO_APROVACAO")->AsString() != "A" && !SomenteLinhaDigitavel)
             reportar(TB::kNaoAutorizada);
@@ -225,8 +233,16 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const std::string& Origem, const std::s
         }
         if (regerar || (!gravado && !SomenteGerado)) {
             mensagens.Clear();
-            if (!gerarTitulo(Origem, OpcaoValor, Justificativa, enviarEmail, imprimirNoFinal, resultado,
-                             caminho, mensagens))
+            caminho.clear();
+            const bool gerou = [&] {
+                rtl::ScopeExit guarda([&] {
+                    if (!caminho.empty())
+                        gerados.push_back(caminho);
+                });
+                return gerarTitulo(Origem, OpcaoValor, Justificativa, enviarEmail, imprimirNoFinal, resultado,
+                                   caminho, mensagens);
+            }();
+            if (!gerou)
                 continue;
         } else if (SomenteGerado && rtl::Trim(caminho).empty()) {
             incluir = false;
@@ -403,7 +419,8 @@ bool TF_eDocImpressaoBoleto::gerarTitulo(const std::string& Origem, int OpcaoVal
     }
 
     try {
-        Caminho = GerarPDF(*gbBoleto, "X", Origem, Mensagens);
+        // The slip names its payer, tax id and amount: written where only this user can read it.
+        Caminho = GerarPDF(*gbBoleto, "X", Origem, Mensagens, rtl::PrivateTempFolder());
         GravarBoleto(Caminho, Origem, Seq_Titulo, q.FieldByName("VALOR")->AsFloat(), Justificativa,
                      linhaDigitavel, mapeado.Instrucoes, mapeado.LocalPagamento, Mensagens, pix);
         Resultado = true;
@@ -634,12 +651,8 @@ std::string TF_eDocImpressaoBoleto::carregarBoleto(double SequencialTitulo) {
         } catch (const rtl::Exception&) {
             caminho = CaminhoDentroDaPasta(pasta, NomeArquivoBoletoPadrao(SequencialTitulo));
         }
-        std::ofstream out(caminho, std::ios::binary | std::ios::trunc);
-        const std::string bytes = q->FieldByName("BOLETO_IMPRESSO")->AsString();
-        out.write(bytes.data(), std::streamsize(bytes.size()));
-        if (!out)
-            throw rtl::Exception(caminho);
-        return caminho;
+        return rtl::WriteFileInFolder(pasta, rtl::ExtractFileName(caminho),
+                                      q->FieldByName("BOLETO_IMPRESSO")->AsString());
     } catch (const std::exception& e) {
         // The run goes on as without a stored slip, but the person learns which title failed.
         const std::string aviso = formatar(TB::kErroBoletoGravado, textoTitulo(SequencialTitulo), e.what());
