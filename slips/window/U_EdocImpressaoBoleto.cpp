@@ -14,6 +14,7 @@
 #include "frame/U_Preview.h"
 #include "platform/db/DBFields.h"
 #include "platform/db/DBTables.h"
+#include "platform/db/TransactionGuard.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/PrivateFolder.h"
 #include "platform/rtl/ScopeGuard.h"
@@ -211,6 +212,7 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const std::string& Origem, const std::s
         V_ObservacaoBoleto.clear();
         if (!rtl::Trim(q.FieldByName("SUPPLIER_CODIGO_AUTORIZACAO")->AsString()).empty())
             regerar = false;
+        FRegerar = regerar;
         std::string caminho;
         bool gravado = false;
         if (!regerar) {
@@ -421,8 +423,12 @@ bool TF_eDocImpressaoBoleto::gerarTitulo(const std::string& Origem, int OpcaoVal
     try {
         // The slip names its payer, tax id and amount: written where only this user can read it.
         Caminho = GerarPDF(*gbBoleto, "X", Origem, Mensagens, rtl::PrivateTempFolder());
-        GravarBoleto(Caminho, Origem, Seq_Titulo, q.FieldByName("VALOR")->AsFloat(), Justificativa,
-                     linhaDigitavel, mapeado.Instrucoes, mapeado.LocalPagamento, Mensagens, pix);
+        if (!GravarBoleto(Caminho, Origem, Seq_Titulo, q.FieldByName("VALOR")->AsFloat(), Justificativa,
+                          linhaDigitavel, mapeado.Instrucoes, mapeado.LocalPagamento, Mensagens, pix)) {
+            // Another user stored the title's slip meanwhile: that one is printed and sent, not this copy.
+            ::unlink(Caminho.c_str());
+            Caminho = carregarBoleto(Seq_Titulo);
+        }
         Resultado = true;
         if (Origem == "A") {
             if (!GerarNotificacaoEnvioBoleto(Seq_Titulo, EnviarEmail)) {
@@ -608,6 +614,11 @@ bool TF_eDocImpressaoBoleto::GravarBoleto(const std::string& Caminho, const std:
         q->ExecSQL();
         return true;
     }
+    // Writers take turns inside the transaction, so the look for a slip another user stored since this run
+    // looked sees every save before it; that slip stays the title's one.
+    db::TransactionGuard transacao(*Q_Impressao_Boleto_Laser->Database());
+    if (!FRegerar && ExisteBoletoGerado(Titulo))
+        return false;
     std::string mensagem;
     for (int i = 0; i < Mensagens.Count(); ++i)
         mensagem += Mensagens[i] + "\r\n";
@@ -631,6 +642,7 @@ bool TF_eDocImpressaoBoleto::GravarBoleto(const std::string& Caminho, const std:
         u->ParamByName(nomesPix[i]).SetAsString(Pix[i]);
     u->ParamByName("TITULO").SetAsFloat(Titulo);
     u->ExecSQL();
+    transacao.Commit();
     return true;
 }
 

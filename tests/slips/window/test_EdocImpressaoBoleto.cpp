@@ -1,6 +1,8 @@
 // The slip window's generation run over the demo titles: stored slips, queued e-mails, the merged print,
 // the title refused beyond its account's range, stored-slip reuse, and the database's slip numbering.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -232,6 +234,49 @@ TEST_F(ImpressaoBoleto, ThePixBranchStoresTheChargeAndSkipsABlankOne) {
                     " = 80201")
                   .AsString(),
               codigo);
+}
+
+// Several users generating the slips of the same notes at once, each in its own process on the one
+// database file: every title gets one slip, whoever stores first, and nobody's run fails.
+TEST_F(ImpressaoBoleto, UsersGeneratingAtOnceStoreOneSlipPerTitle) {
+    constexpr int kUsuarios = 3;
+    int largada[2];
+    ASSERT_EQ(::pipe(largada), 0);
+    std::vector<pid_t> usuarios;
+    for (int u = 0; u < kUsuarios; ++u) {
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            ::close(largada[1]);
+            int codigo = 0;
+            try {
+                auto conexao = Connect("NOTAS");
+                DataModule_Library->Database1->SetHandle(conexao->Handle());
+                Notas({80101}); // the selection is each session's own
+                janela->Faturamento = 1; // stored, not printed
+                ui->OnFailure = [](const std::string&) {};
+                ui->ExpectMessage("Conta Corrente em Homologação");
+                char b = 0;
+                (void)!::read(largada[0], &b, 1);
+                janela->GerenciarGeracaoBoleto(opEnviar, false, false, false);
+            } catch (const std::exception& e) {
+                std::fprintf(stderr, "user %d: %s\n", u, e.what());
+                codigo = 2;
+            }
+            ::_exit(codigo);
+        }
+        usuarios.push_back(pid);
+    }
+    ::close(largada[0]);
+    ::close(largada[1]); // all start together
+    for (const pid_t pid : usuarios) {
+        int estado = 0;
+        ::waitpid(pid, &estado, 0);
+        EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << "a user's run failed";
+    }
+    EXPECT_EQ(Rows(Db(), "SELECT SEQUENCIAL_TITULO_RECEBER, COUNT(*) FROM DURNA_FIN.TITULO_RECEBER_BOLETO"
+                         " GROUP BY SEQUENCIAL_TITULO_RECEBER ORDER BY 1"),
+              (std::vector<std::string>{"80201\t1", "80202\t1"}));
 }
 
 TEST_F(ImpressaoBoleto, TheNewestStoredSlipIsCurrentAndABlankOrUnsafeNameFallsBack) {
