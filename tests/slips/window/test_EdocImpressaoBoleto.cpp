@@ -252,7 +252,7 @@ TEST_F(ImpressaoBoleto, UsersGeneratingAtOnceStoreOneSlipPerTitle) {
             try {
                 auto conexao = Connect("NOTAS");
                 DataModule_Library->Database1->SetHandle(conexao->Handle());
-                Notas({80101}); // the selection is each session's own
+                Notas({80101});          // the selection is each session's own
                 janela->Faturamento = 1; // stored, not printed
                 ui->OnFailure = [](const std::string&) {};
                 ui->ExpectMessage("Conta Corrente em Homologação");
