@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <vector>
@@ -16,6 +15,7 @@
 #include "frame/U_DURNA_Arquivos.h"
 #include "platform/db/DBTables.h"
 #include "platform/rtl/DateUtils.h"
+#include "platform/rtl/PrivateFolder.h"
 #include "platform/rtl/ScopeGuard.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Dialogs.h"
@@ -76,32 +76,40 @@ std::string Junta(const std::string& pasta, const std::string& nome) {
     return (std::filesystem::path(pasta) / nome).string();
 }
 
-void GravaTexto(const std::string& arquivo, const std::string& texto) {
-    std::ofstream out(arquivo, std::ios::binary | std::ios::trunc);
-    if (out)
-        out.write(texto.data(), static_cast<std::streamsize>(texto.size()));
-    if (!out)
-        throw rtl::Exception(std::string(TextosEdoc::kArquivoNaoGravado) + arquivo + ": " +
-                             std::strerror(errno));
+// The file `nome` of `pasta` written whole or not at all, never through a link planted under its name.
+std::string GravaTexto(const std::string& pasta, const std::string& nome, const std::string& texto) {
+    try {
+        return rtl::WriteFileInFolder(pasta, nome, texto);
+    } catch (const rtl::Exception& e) {
+        throw rtl::Exception(std::string(TextosEdoc::kArquivoNaoGravado) + Junta(pasta, nome) + ": " +
+                             e.Message);
+    }
 }
 
-// The archive of a folder export, written when it is closed.
+// The archive of a folder export, built in memory and written as one file when it is closed.
 class Arquivo {
 public:
-    explicit Arquivo(const std::string& caminho) : caminho_(caminho) {
-        int erro = 0;
-        zip_ = zip_open(caminho.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &erro);
+    Arquivo(const std::string& pasta, const std::string& nome) : pasta_(pasta), nome_(nome) {
+        zip_error_t e;
+        zip_error_init(&e);
+        fonte_ = zip_source_buffer_create(nullptr, 0, 0, &e);
+        if (fonte_)
+            zip_ = zip_open_from_source(fonte_, ZIP_TRUNCATE, &e);
         if (!zip_) {
-            zip_error_t e;
-            zip_error_init_with_code(&e, erro);
             std::string causa = zip_error_strerror(&e);
             zip_error_fini(&e);
-            throw rtl::Exception(std::string(TextosEdoc::kZipFalhou) + caminho + ": " + causa);
+            if (fonte_)
+                zip_source_free(fonte_);
+            throw rtl::Exception(std::string(TextosEdoc::kZipFalhou) + Junta(pasta_, nome_) + ": " + causa);
         }
+        zip_error_fini(&e);
+        // The bytes outlive the archive's close, to be read and written out.
+        zip_source_keep(fonte_);
     }
     ~Arquivo() {
         if (zip_)
             zip_discard(zip_);
+        zip_source_free(fonte_);
     }
     Arquivo(const Arquivo&) = delete;
     Arquivo& operator=(const Arquivo&) = delete;
@@ -110,29 +118,45 @@ public:
         std::string nome = std::filesystem::path(arquivo).filename().string();
         zip_source_t* fonte = zip_source_file(zip_, arquivo.c_str(), 0, -1);
         if (!fonte)
-            Falha();
+            Falha(zip_strerror(zip_));
         zip_int64_t indice = zip_file_add(zip_, nome.c_str(), fonte, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8);
         if (indice < 0) {
             zip_source_free(fonte);
-            Falha();
+            Falha(zip_strerror(zip_));
         }
         if (zip_set_file_compression(zip_, static_cast<zip_uint64_t>(indice), ZIP_CM_DEFLATE, 0) < 0)
-            Falha();
+            Falha(zip_strerror(zip_));
+        ++arquivos_;
     }
     void Fecha() {
         if (!zip_)
             return;
         if (zip_close(zip_) < 0)
-            Falha();
+            Falha(zip_strerror(zip_));
         zip_ = nullptr;
+        // An archive without files is not written, as before.
+        if (arquivos_ == 0)
+            return;
+        zip_stat_t st;
+        zip_stat_init(&st);
+        if (zip_source_stat(fonte_, &st) < 0 || zip_source_open(fonte_) < 0)
+            Falha(zip_error_strerror(zip_source_error(fonte_)));
+        std::string bytes(static_cast<size_t>(st.size), '\0');
+        const zip_int64_t lidos = zip_source_read(fonte_, bytes.data(), st.size);
+        zip_source_close(fonte_);
+        if (lidos != static_cast<zip_int64_t>(st.size))
+            Falha(zip_error_strerror(zip_source_error(fonte_)));
+        GravaTexto(pasta_, nome_, bytes);
     }
 
 private:
-    [[noreturn]] void Falha() {
-        throw rtl::Exception(std::string(TextosEdoc::kZipFalhou) + caminho_ + ": " + zip_strerror(zip_));
+    [[noreturn]] void Falha(const char* causa) {
+        throw rtl::Exception(std::string(TextosEdoc::kZipFalhou) + Junta(pasta_, nome_) + ": " + causa);
     }
-    std::string caminho_;
+    std::string pasta_, nome_;
+    zip_source_t* fonte_ = nullptr;
     zip_t* zip_ = nullptr;
+    int arquivos_ = 0;
 };
 
 // The intermediate files of one export: a folder only its owner can enter, removed with what it holds.
@@ -258,12 +282,12 @@ void exportarDocumentosZip(bool paraPasta, int32_t tipoArquivo, int32_t empresa,
     // An empty folder would put the files at the file system's root.
     if (!varios && rtl::Trim(pasta).empty())
         throw rtl::Exception(TextosEdoc::kSemPasta);
-    // With two or more documents each file is written first to the temporary folder; the DANFEs to a
-    // folder of this run, which nobody else can read and which goes when the export ends.
+    // With two or more documents each file is written first to a folder of this run, which nobody else
+    // can read and which goes when the export ends.
     std::unique_ptr<PastaPrivada> privada;
-    if (varios && danfe)
+    if (varios)
         privada = std::make_unique<PastaPrivada>();
-    const std::string temporaria = privada ? privada->Caminho() : diretorioTemporario();
+    const std::string temporaria = privada ? privada->Caminho() : std::string();
 
     // 1. The component and the layout.
     std::string layout = caminhoRTM;
@@ -282,8 +306,8 @@ void exportarDocumentosZip(bool paraPasta, int32_t tipoArquivo, int32_t empresa,
     if (paraPasta && varios) {
         if (rtl::Trim(pasta).empty())
             throw rtl::Exception(TextosEdoc::kSemPasta);
-        zip = std::make_unique<Arquivo>(
-            Junta(pasta, std::string("ArquivosCompactados - ") + (danfe ? "Danfe" : "XML") + ".zip"));
+        zip = std::make_unique<Arquivo>(pasta, std::string("ArquivosCompactados - ") +
+                                                   (danfe ? "Danfe" : "XML") + ".zip");
     }
 
     // 3. One file per document.
@@ -303,7 +327,7 @@ void exportarDocumentosZip(bool paraPasta, int32_t tipoArquivo, int32_t empresa,
             const std::string arquivo = Junta(varios ? temporaria : pasta, chave + extensao);
             const std::string xml = q->FieldByName("XML")->AsString();
             if (!danfe) {
-                GravaTexto(arquivo, xml);
+                GravaTexto(varios ? temporaria : pasta, chave + extensao, xml);
                 if (zip)
                     zip->Adiciona(arquivo);
                 continue;

@@ -65,6 +65,7 @@ void TF_eDoc_Nativo::enviarLoteNFe(db::TDataSet& query, TRetornoManager& retorno
                 mtError, {mbOK});
             return;
         }
+        reservarNFeParaEnvio(query);
         exibirLog("Montando lote de envio NFe...", clBlack);
         rtl::TStringList lote;
         lote.LineBreak = "\r\n";

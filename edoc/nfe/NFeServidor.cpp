@@ -47,6 +47,7 @@ void TF_eDoc::enviarLoteNFe(db::TDataSet& query, TRetornoManager& retorno) {
             MessageDlg(TextosEdocServidor::kEntradaDevolucao, mtError, {mbOK});
             return;
         }
+        reservarNFeParaEnvio(query);
         exibirLog("Montando lote de envio NFe...", clBlack);
         rtl::TStringList lote;
         lote.LineBreak = "\r\n";

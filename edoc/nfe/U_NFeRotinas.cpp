@@ -1,6 +1,8 @@
 #include "edoc/nfe/U_NFeRotinas.h"
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "frame/CommonHelpers.h"
 #include "platform/db/DBTables.h"
@@ -92,6 +94,37 @@ void setarSituacaoNFeProcessamento(double id_nota) {
     Executa("BEGIN UPDATE DURNA_NFE.NOTA_FISCAL SET SITUACAO = 'P', USUARIO_TRANSMISSAO = TRIM(USER)"
             " WHERE ID_NOTA_FISCAL = :id_nota; COMMIT; END;",
             id_nota, TextosNFe::kErroProcessamento);
+}
+
+void reservarNFeParaEnvio(db::TDataSet& notas) {
+    // The claim is one statement, so of two sends at once only one finds the note as it read it; the
+    // other leaves the note to it, and gives back the notes it claimed before.
+    std::vector<std::pair<double, rtl::Variant>> reservadas;
+    try {
+        for (notas.First(); !notas.Eof(); notas.Next()) {
+            const double id = notas.FieldByName("ID_NOTA_FISCAL")->AsFloat();
+            const rtl::Variant situacao = notas.FieldByName("SITUACAO")->Value();
+            auto q =
+                NewQuery({"UPDATE DURNA_NFE.NOTA_FISCAL SET SITUACAO = 'P', USUARIO_TRANSMISSAO = TRIM(USER)"
+                          " WHERE ID_NOTA_FISCAL = :id_nota AND NVL(SITUACAO, ' ') = NVL(:situacao, ' ')"});
+            q->ParamByName("id_nota").SetAsFloat(id);
+            q->ParamByName("situacao").SetValue(situacao);
+            q->ExecSQL();
+            if (q->RowsAffected() != 1)
+                throw rtl::Exception(
+                    rtl::Format(TextosNFe::kEmEnvio, notas.FieldByName("NUMERO_DOCUMENTO")->AsString()));
+            reservadas.emplace_back(id, situacao);
+        }
+    } catch (...) {
+        for (const auto& [id, situacao] : reservadas) {
+            auto q = NewQuery(
+                {"UPDATE DURNA_NFE.NOTA_FISCAL SET SITUACAO = :situacao WHERE ID_NOTA_FISCAL = :id_nota"});
+            q->ParamByName("situacao").SetValue(situacao);
+            q->ParamByName("id_nota").SetAsFloat(id);
+            q->ExecSQL();
+        }
+        throw;
+    }
 }
 
 void setarSituacaoNFeDigitacao(double id_nota) {

@@ -26,6 +26,10 @@ rtl::TDateTime dataVigenciaNotaTecnica(const std::string& codigo, const std::str
 // Situation writers; each commits on its own.
 void setarSituacaoNFeProcessamento(double id_nota);
 void setarSituacaoNFeDigitacao(double id_nota);
+// Puts every note of the lot (ID_NOTA_FISCAL, NUMERO_DOCUMENTO, SITUACAO) in processing, each only when it
+// still is in the situation the lot read; a note another send took meanwhile raises kEmEnvio and the notes
+// claimed before it go back to their situation.
+void reservarNFeParaEnvio(db::TDataSet& notas);
 // Records the form of issue and the contingency reason (DURNA_NFE.PKG_NOTA_FISCAL.SETARFORMAEMISSAO).
 void setarFormaEmissaoNFe(double id_nota, int forma, const std::string& motivoContingencia);
 
@@ -43,6 +47,7 @@ void adicionarEmailNFSe(TNFe& nota);
 
 namespace TextosNFe {
 inline constexpr const char* kErroProcessamento = "Problemas ao setar a NFe em processamento";
+inline constexpr const char* kEmEnvio = "A NFe %s já está sendo enviada.";
 inline constexpr const char* kErroDigitacao = "Problemas ao setar a NFe em digitação";
 inline constexpr const char* kErroFormaEmissao = "Problemas ao setar a forma de Emissão para Contingência! ";
 } // namespace TextosNFe

@@ -553,6 +553,40 @@ constexpr TCampoLido kDetalheRetorno400[] = {
 #undef QUANTIA
 #undef DATA
 
+// A CNAB240 return arrives whole or is refused: the batch trailer and the file trailer close it, the batch's
+// records are numbered from 1 at 9-13, the batch trailer counts the batch's records (its header and itself
+// included) and the file trailer the one batch and every record of the file.
+void conferirRetorno240(const std::vector<std::string>& linhas) {
+    const int total = static_cast<int>(linhas.size());
+    const TLinha arquivo{linhas.back(), total};
+    if (!arquivo.Tem(8, "9"))
+        throw rtl::Exception(
+            rtl::Format("O retorno termina sem o trailer de arquivo: a linha %d não é um trailer", total));
+    const TLinha lote{linhas[static_cast<size_t>(total - 2)], total - 1};
+    if (!lote.Tem(8, "5"))
+        throw rtl::Exception(
+            rtl::Format("O retorno não tem o trailer de lote: a linha %d não é um trailer", total - 1));
+    for (int i = 2; i < total - 2; ++i) {
+        const int64_t numero = Inteiro(TLinha{linhas[static_cast<size_t>(i)], i + 1}, 9, 5);
+        if (numero != i - 1)
+            throw rtl::Exception(rtl::Format(
+                "A linha %d do retorno traz o registro número %d do lote; esperava-se o registro %d", i + 1,
+                static_cast<int>(numero), i - 1));
+    }
+    const int64_t doLote = Inteiro(lote, 18, 6);
+    if (doLote != total - 2)
+        throw rtl::Exception(rtl::Format("O trailer de lote conta %d registros; o lote tem %d",
+                                         static_cast<int>(doLote), total - 2));
+    const int64_t lotes = Inteiro(arquivo, 18, 6);
+    if (lotes != 1)
+        throw rtl::Exception(
+            rtl::Format("O trailer de arquivo conta %d lotes; o retorno tem 1", static_cast<int>(lotes)));
+    const int64_t registros = Inteiro(arquivo, 24, 6);
+    if (registros != total)
+        throw rtl::Exception(rtl::Format("O trailer de arquivo conta %d registros; o arquivo tem %d",
+                                         static_cast<int>(registros), total));
+}
+
 bool retorno240(TgbCobranca& c, const rtl::TStringList& r) {
     const std::vector<std::string> linhas = LinhasRetorno(r, 240);
     c.Titulos()->Clear();
@@ -566,6 +600,7 @@ bool retorno240(TgbCobranca& c, const rtl::TStringList& r) {
             "Este não é um registro HEADER válido para arquivo de retorno de cobrança com layout CNAB240");
     if (linhas.size() < 2 || !TLinha{linhas[1], 2}.Tem(9, "T01"))
         throw rtl::Exception("Este não é um lote de retorno de cobrança");
+    conferirRetorno240(linhas);
     TgbTitulo modelo(nullptr);
     modelo.Cedente->ContaBancaria->Banco->SetCodigo(kCodigo);
     TDestino destinoModelo{c, modelo};
@@ -598,6 +633,7 @@ bool retorno400(TgbCobranca& c, const rtl::TStringList& r) {
         throw rtl::Exception(c.NomeArquivo + " não é um arquivo de retorno de cobrança com layout CNAB400");
     if (!header.Tem(77, kCodigo))
         OutroBanco(kCodigo, kNome);
+    ConferirRetorno400(linhas);
     TgbTitulo modelo(nullptr);
     modelo.Cedente->ContaBancaria->Banco->SetCodigo(kCodigo);
     TDestino destinoModelo{c, modelo};

@@ -69,6 +69,25 @@ std::vector<std::string> LinhasRetorno(const rtl::TStringList& Retorno, int Tama
     return linhas;
 }
 
+void ConferirRetorno400(const std::vector<std::string>& Linhas) {
+    const int total = static_cast<int>(Linhas.size());
+    const TLinha trailer{Linhas.back(), total};
+    if (!trailer.Tem(1, "9"))
+        throw rtl::Exception(
+            rtl::Format("O retorno termina sem o registro trailer: a linha %d não é um trailer", total));
+    for (int i = 0; i + 1 < total; ++i) {
+        const int64_t numero = Inteiro(TLinha{Linhas[static_cast<size_t>(i)], i + 1}, 395, 6);
+        if (numero != i + 1)
+            throw rtl::Exception(
+                rtl::Format("A linha %d do retorno traz o registro número %d; esperava-se o registro %d",
+                            i + 1, static_cast<int>(numero), i + 1));
+    }
+    const int64_t contados = Inteiro(trailer, 395, 6);
+    if (contados != total)
+        throw rtl::Exception(rtl::Format("O trailer do retorno conta %d registros; o arquivo tem %d",
+                                         static_cast<int>(contados), total));
+}
+
 void OutroBanco(const std::string& Codigo, const std::string& Nome) {
     throw rtl::Exception(rtl::Format("Este não é um retorno de cobrança do banco %s - %s", Codigo, Nome));
 }

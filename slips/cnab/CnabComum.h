@@ -53,6 +53,9 @@ std::string Comando(std::span<const TCodigo<TTipoOcorrencia>> Tabela, const TgbT
 // The lines of a return, one byte per character, each of the record's length; raises for an empty return
 // or a line of another length.
 std::vector<std::string> LinhasRetorno(const rtl::TStringList& Retorno, int Tamanho);
+// A CNAB400 return arrives whole or is refused: every record carries its number in the file at 395-400, the
+// last one is the trailer ("9") and its number counts the records.
+void ConferirRetorno400(const std::vector<std::string>& Linhas);
 // "Este não é um retorno de cobrança do banco %s - %s".
 [[noreturn]] void OutroBanco(const std::string& Codigo, const std::string& Nome);
 

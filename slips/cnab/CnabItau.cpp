@@ -243,6 +243,7 @@ bool LerRetornoItau(const std::string& Codigo, const std::string& Nome, TgbCobra
         throw rtl::Exception(Cobranca.NomeArquivo + " não é um arquivo de retorno de cobrança");
     if (!header.Tem(77, Codigo))
         OutroBanco(Codigo, Nome);
+    ConferirRetorno400(linhas);
     TgbTitulo modelo(nullptr);
     modelo.Cedente->ContaBancaria->Banco->SetCodigo(Codigo);
     TDestino destino{Cobranca, modelo};

@@ -1,15 +1,20 @@
 // The component's file operations: the checks before the bank's rules, the ANSI file with CR LF, and the
 // split of a return file into lines.
-#include <cstdio>
+#include <cstdint>
+#include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <utility>
 
+#include "platform/rtl/PrivateFolder.h"
 #include "platform/rtl/SysUtils.h"
 #include "slips/cnab/CnabLayout.h"
 #include "slips/gbCobranca.h"
 
 namespace {
+
+// Far above any bank's return (100,000 titles of 400 characters are 40 MB), so a file of another kind is
+// refused before it is loaded rather than exhaust the memory.
+constexpr std::uintmax_t kTamanhoMaximoRetorno = 64u * 1024 * 1024;
 
 void gravar(const std::string& caminho, const rtl::TStringList& linhas) {
     std::string dados;
@@ -17,27 +22,37 @@ void gravar(const std::string& caminho, const rtl::TStringList& linhas) {
         dados.reserve(static_cast<size_t>(linhas.Count()) * (linhas[0].size() + 2));
     for (int i = 0; i < linhas.Count(); ++i)
         cnab::AcrescentarLatin1(dados, linhas[i]);
-    // Written beside the target and renamed over it, so a failed write leaves the old file whole.
-    const std::string temporario = caminho + ".tmp";
-    {
-        std::ofstream f(temporario, std::ios::binary | std::ios::trunc);
-        f.write(dados.data(), static_cast<std::streamsize>(dados.size()));
-        f.close();
-        if (!f) {
-            std::remove(temporario.c_str());
-            throw rtl::Exception(rtl::Format("Não foi possível gravar o arquivo %s", caminho));
-        }
-    }
-    if (std::rename(temporario.c_str(), caminho.c_str()) != 0) {
-        std::remove(temporario.c_str());
+    // A reader sees the old file or the whole new one; nothing planted under either name is written through.
+    try {
+        rtl::WriteFileInFolder(rtl::ExtractFilePath(caminho), rtl::ExtractFileName(caminho), dados);
+    } catch (const rtl::Exception&) {
         throw rtl::Exception(rtl::Format("Não foi possível gravar o arquivo %s", caminho));
     }
 }
 
+[[noreturn]] void grandeDemais(const std::string& caminho) {
+    throw rtl::Exception(
+        rtl::Format("O arquivo %s passa de %s bytes, o tamanho máximo de um retorno de cobrança", caminho,
+                    std::to_string(kTamanhoMaximoRetorno)));
+}
+
 // The file's lines as UTF-8: ANSI unless it begins with the UTF-8 byte-order mark.
 std::unique_ptr<rtl::TStringList> linhasDoArquivo(const std::string& caminho) {
+    std::error_code erro;
+    const std::uintmax_t tamanho = std::filesystem::file_size(caminho, erro);
+    if (!erro && tamanho > kTamanhoMaximoRetorno)
+        grandeDemais(caminho);
     std::ifstream f(caminho, std::ios::binary);
-    std::string dados((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    std::string dados;
+    if (!erro)
+        dados.reserve(static_cast<size_t>(tamanho));
+    // Checked as it is read too: a file that grows after the check, or one with no size, is refused the same.
+    char bloco[65536];
+    while (f.read(bloco, sizeof bloco) || f.gcount() > 0) {
+        dados.append(bloco, static_cast<size_t>(f.gcount()));
+        if (dados.size() > kTamanhoMaximoRetorno)
+            grandeDemais(caminho);
+    }
     const bool utf8 = dados.starts_with("\xEF\xBB\xBF");
     auto linhas = std::make_unique<rtl::TStringList>();
     size_t i = utf8 ? 3 : 0;

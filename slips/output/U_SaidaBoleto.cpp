@@ -1,6 +1,5 @@
 #include "slips/output/U_SaidaBoleto.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -9,6 +8,7 @@
 #include "platform/report/PagePicture.h"
 #include "platform/report/PdfCanvas.h"
 #include "platform/rtl/DateUtils.h"
+#include "platform/rtl/PrivateFolder.h"
 #include "platform/rtl/ScopeGuard.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Printers.h"
@@ -49,7 +49,7 @@ std::string gravaExclusivo(const std::string& pasta, const std::string& base, co
     for (int n = 1; n <= kTentativasNome; ++n) {
         const std::string caminho =
             pasta + base + (n == 1 ? std::string() : "-" + std::to_string(n)) + ".pdf";
-        const int fd = ::open(caminho.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        const int fd = rtl::CreateNewFile(caminho);
         if (fd < 0) {
             if (errno == EEXIST)
                 continue;

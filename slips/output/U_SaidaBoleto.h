@@ -27,7 +27,8 @@ void Visualizar(TgbTitulo& Titulo);
 // one as a PDF handed to the desktop's printer command.
 void Imprimir(TgbTitulo& Titulo);
 
-// Writes the slip's PDF into `Pasta` (the temporary folder by default) and returns its full path.
+// Writes the slip's PDF into `Pasta` (the temporary folder by default), readable by its owner only, and
+// returns its full path.
 // Operacao "I..." prints it afterwards as Imprimir does and "V..." previews it; OrigemGeracao other than
 // "A" first chooses a printer whose name holds "PDF", the one "I" then prints on. MensagemInstrucao receives
 // the instruction lines as printed. The name is "Tit" + title number + document number + the date and time

@@ -1,5 +1,7 @@
 #include "slips/window/U_EdocImpressaoBoleto.h"
 
+#include <unistd.h>
+
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +14,7 @@
 #include "frame/U_Preview.h"
 #include "platform/db/DBFields.h"
 #include "platform/db/DBTables.h"
+#include "platform/db/TransactionGuard.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/PrivateFolder.h"
 #include "platform/rtl/ScopeGuard.h"
@@ -180,6 +183,12 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const std::string& Origem, const std::s
         abrirConsulta(avulso, "CRITERIO-00", " ORDER BY t.sequencial_titulo_receber ", DataBase, OpcaoValor,
                       true);
 
+    // The new slips' files serve this run only (the database keeps each slip): removed however it ends.
+    std::vector<std::string> gerados;
+    rtl::ScopeExit apagaGerados([&] {
+        for (const std::string& p : gerados)
+            ::unlink(p.c_str());
+    });
     for (; !q.Eof(); q.Next()) {
         if (q.FieldByName("SITUACAO_APROVACAO")->AsString() != "A" && !SomenteLinhaDigitavel)
             reportar(TB::kNaoAutorizada);
@@ -203,6 +212,7 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const std::string& Origem, const std::s
         V_ObservacaoBoleto.clear();
         if (!rtl::Trim(q.FieldByName("SUPPLIER_CODIGO_AUTORIZACAO")->AsString()).empty())
             regerar = false;
+        FRegerar = regerar;
         std::string caminho;
         bool gravado = false;
         if (!regerar) {
@@ -225,8 +235,16 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const std::string& Origem, const std::s
         }
         if (regerar || (!gravado && !SomenteGerado)) {
             mensagens.Clear();
-            if (!gerarTitulo(Origem, OpcaoValor, Justificativa, enviarEmail, imprimirNoFinal, resultado,
-                             caminho, mensagens))
+            caminho.clear();
+            const bool gerou = [&] {
+                rtl::ScopeExit guarda([&] {
+                    if (!caminho.empty())
+                        gerados.push_back(caminho);
+                });
+                return gerarTitulo(Origem, OpcaoValor, Justificativa, enviarEmail, imprimirNoFinal, resultado,
+                                   caminho, mensagens);
+            }();
+            if (!gerou)
                 continue;
         } else if (SomenteGerado && rtl::Trim(caminho).empty()) {
             incluir = false;
@@ -403,9 +421,14 @@ bool TF_eDocImpressaoBoleto::gerarTitulo(const std::string& Origem, int OpcaoVal
     }
 
     try {
-        Caminho = GerarPDF(*gbBoleto, "X", Origem, Mensagens);
-        GravarBoleto(Caminho, Origem, Seq_Titulo, q.FieldByName("VALOR")->AsFloat(), Justificativa,
-                     linhaDigitavel, mapeado.Instrucoes, mapeado.LocalPagamento, Mensagens, pix);
+        // The slip names its payer, tax id and amount: written where only this user can read it.
+        Caminho = GerarPDF(*gbBoleto, "X", Origem, Mensagens, rtl::PrivateTempFolder());
+        if (!GravarBoleto(Caminho, Origem, Seq_Titulo, q.FieldByName("VALOR")->AsFloat(), Justificativa,
+                          linhaDigitavel, mapeado.Instrucoes, mapeado.LocalPagamento, Mensagens, pix)) {
+            // Another user stored the title's slip meanwhile: that one is printed and sent, not this copy.
+            ::unlink(Caminho.c_str());
+            Caminho = carregarBoleto(Seq_Titulo);
+        }
         Resultado = true;
         if (Origem == "A") {
             if (!GerarNotificacaoEnvioBoleto(Seq_Titulo, EnviarEmail)) {
@@ -591,6 +614,11 @@ bool TF_eDocImpressaoBoleto::GravarBoleto(const std::string& Caminho, const std:
         q->ExecSQL();
         return true;
     }
+    // Writers take turns inside the transaction, so the look for a slip another user stored since this run
+    // looked sees every save before it; that slip stays the title's one.
+    db::TransactionGuard transacao(*Q_Impressao_Boleto_Laser->Database());
+    if (!FRegerar && ExisteBoletoGerado(Titulo))
+        return false;
     std::string mensagem;
     for (int i = 0; i < Mensagens.Count(); ++i)
         mensagem += Mensagens[i] + "\r\n";
@@ -614,6 +642,7 @@ bool TF_eDocImpressaoBoleto::GravarBoleto(const std::string& Caminho, const std:
         u->ParamByName(nomesPix[i]).SetAsString(Pix[i]);
     u->ParamByName("TITULO").SetAsFloat(Titulo);
     u->ExecSQL();
+    transacao.Commit();
     return true;
 }
 
@@ -634,12 +663,8 @@ std::string TF_eDocImpressaoBoleto::carregarBoleto(double SequencialTitulo) {
         } catch (const rtl::Exception&) {
             caminho = CaminhoDentroDaPasta(pasta, NomeArquivoBoletoPadrao(SequencialTitulo));
         }
-        std::ofstream out(caminho, std::ios::binary | std::ios::trunc);
-        const std::string bytes = q->FieldByName("BOLETO_IMPRESSO")->AsString();
-        out.write(bytes.data(), std::streamsize(bytes.size()));
-        if (!out)
-            throw rtl::Exception(caminho);
-        return caminho;
+        return rtl::WriteFileInFolder(pasta, rtl::ExtractFileName(caminho),
+                                      q->FieldByName("BOLETO_IMPRESSO")->AsString());
     } catch (const std::exception& e) {
         // The run goes on as without a stored slip, but the person learns which title failed.
         const std::string aviso = formatar(TB::kErroBoletoGravado, textoTitulo(SequencialTitulo), e.what());

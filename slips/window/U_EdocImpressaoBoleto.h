@@ -107,6 +107,7 @@ private:
     bool gerarTitulo(const std::string& Origem, int OpcaoValor, const std::string& Justificativa,
                      bool EnviarEmail, bool& ImprimirNoFinal, bool& Resultado, std::string& Caminho,
                      rtl::TStrings& Mensagens);
+    // False when, the run not regenerating, another user stored the title's slip since the run looked.
     bool GravarBoleto(const std::string& Caminho, const std::string& Origem, double Titulo, double Valor,
                       const std::string& Justificativa, const std::string& LinhaDigitavel,
                       const std::array<std::string, 8>& Instrucoes, const std::string& LocalPagamento,
@@ -114,6 +115,8 @@ private:
     void avisarGerenciador(const std::string& Texto);
 
     int FEnviaBoletoApenasSeNaoExistir = 0;
+    // The current title is regenerated even though a slip is stored.
+    bool FRegerar = false;
     std::string Metodo_Faturamento, Calculo_Mora, Calculo_Multa;
     std::string NumeroBoletoTitulo;
     double Seq_Titulo = 0, Codigo_Banco = 0;

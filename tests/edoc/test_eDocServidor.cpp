@@ -1,10 +1,16 @@
 // The manager over the document-manager server, opened from the factory on a note as the incoming-notes
 // window does, against the stand-in server.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 
+#include "edoc/TextosEdocJanela.h"
 #include "edoc/nfe/U_GravacaoNFe.h"
+#include "edoc/nfe/U_NFeRotinas.h"
 #include "frame/U_DURNA.h"
 #include "platform/vcl/FormDump.h"
 #include "tests/edoc/EdocJanelaFixture.h"
@@ -74,6 +80,87 @@ TEST_F(EdocServidorTest, EnviaConsultaEGravaANotaAutorizada) {
     corpo = rtl::StringReplace(corpo, "\r\n", "\n", {rtl::rfReplaceAll});
     auto m = vcl::MatchDump(corpo, std::string(NOTAS_SOURCE_DIR) + "/tests/edoc/expected/nfe_servidor.tx2");
     EXPECT_TRUE(m.Ok) << m.Message;
+}
+
+// Two users sending the same note at once, each in its own process on the one database file: one send
+// reaches the server and the note is authorised; the other is told the note is already being sent (or, when
+// it looks after the claim, that only notes in typing are sent). Every time.
+TEST_F(EdocServidorTest, DoisEnviosDaMesmaNotaAoMesmoTempoSoUmSai) {
+    for (int rodada = 0; rodada < 3; ++rodada) {
+        const int id = 541 + rodada;
+        SCOPED_TRACE(id);
+        nfeteste::AdicionaNota(Db(), {.id = id});
+        const size_t antes = Pedidos("/ManagerAPIWeb/nfe/envia").size();
+        int largada[2];
+        ASSERT_EQ(::pipe(largada), 0);
+        std::vector<pid_t> usuarios;
+        for (int u = 0; u < 2; ++u) {
+            const pid_t pid = ::fork();
+            ASSERT_GE(pid, 0);
+            if (pid == 0) {
+                ::close(largada[1]);
+                std::ofstream saida(Dir() + "/envio-" + std::to_string(u));
+                try {
+                    auto conexao = Connect("NOTAS");
+                    conexao->Execute("BEGIN DURNA.PKG_DURNA.SET_EMPRESA(1); END;");
+                    database_->SetHandle(conexao->Handle());
+                    ui->OnFailure = [&](const std::string& m) { saida << m << "\n"; };
+                    Abre(1, id, [&](TF_eDocBase& f) {
+                        char b = 0;
+                        (void)!::read(largada[0], &b, 1);
+                        vcl::Input::Click(*f.btnEnvia);
+                        for (const std::string& linha : Log(f))
+                            saida << linha << "\n";
+                    });
+                } catch (const std::exception& e) {
+                    saida << "erro: " << e.what() << "\n";
+                }
+                saida.close();
+                ::_exit(0);
+            }
+            usuarios.push_back(pid);
+        }
+        ::close(largada[0]);
+        ::close(largada[1]); // both start together
+        for (const pid_t pid : usuarios) {
+            int estado = 0;
+            ::waitpid(pid, &estado, 0);
+            EXPECT_TRUE(WIFEXITED(estado)) << estado;
+        }
+        EXPECT_EQ(Pedidos("/ManagerAPIWeb/nfe/envia").size() - antes, 1u);
+        EXPECT_EQ(Situacao(id), "A");
+        const std::string emEnvio = rtl::Format(TextosNFe::kEmEnvio, std::to_string(id));
+        int avisados = 0;
+        for (int u = 0; u < 2; ++u) {
+            std::stringstream texto;
+            texto << std::ifstream(Dir() + "/envio-" + std::to_string(u)).rdbuf();
+            if (texto.str().find(emEnvio) != std::string::npos ||
+                texto.str().find("Somente é permitido enviar NFe em Digitação") != std::string::npos)
+                ++avisados;
+        }
+        EXPECT_EQ(avisados, 1);
+    }
+}
+
+// A lot whose second note another send took after the lot was read: that note is named, and the first,
+// claimed by this send, goes back to typing rather than wait in processing for a lot never sent.
+TEST_F(EdocServidorTest, UmLoteComUmaNotaJaTomadaDevolveAsQueReservou) {
+    nfeteste::AdicionaNota(Db(), {.id = 551});
+    nfeteste::AdicionaNota(Db(), {.id = 552});
+    db::TQuery lote(nullptr);
+    lote.SetDatabaseName("data_base");
+    lote.SQL().SetText("SELECT ID_NOTA_FISCAL, NUMERO NUMERO_DOCUMENTO, SITUACAO FROM DURNA_NFE.NOTA_FISCAL"
+                       " WHERE ID_NOTA_FISCAL IN (551, 552) ORDER BY 1");
+    lote.Open();
+    Db().Execute("UPDATE DURNA_NFE.NOTA_FISCAL SET SITUACAO = 'P' WHERE ID_NOTA_FISCAL = 552");
+    try {
+        reservarNFeParaEnvio(lote);
+        ADD_FAILURE() << "claimed";
+    } catch (const rtl::Exception& e) {
+        EXPECT_EQ(e.Message, rtl::Format(TextosNFe::kEmEnvio, std::string("552")));
+    }
+    EXPECT_EQ(Situacao(551), "D");
+    EXPECT_EQ(Situacao(552), "P");
 }
 
 TEST_F(EdocServidorTest, CadaChamadaDaFabricaCriaUmaJanelaNova) {

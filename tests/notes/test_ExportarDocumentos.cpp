@@ -129,8 +129,34 @@ TEST_F(ExportarDocumentosTest, VariasNotasVaoParaUmArquivoCompactado) {
     ASSERT_EQ(conteudo.size(), 2u);
     EXPECT_EQ(conteudo.at(Chave(101) + ".xml"), "<nfeProc>\n<chNFe>" + Chave(101) + "</chNFe>\n</nfeProc>\n");
     EXPECT_TRUE(conteudo.count(Chave(116) + ".xml"));
-    EXPECT_TRUE(fs::exists(temporaria / (Chave(116) + ".xml")));
     EXPECT_FALSE(fs::exists(destino / (Chave(116) + ".xml")));
+    // The notes' files went through a folder of the export's own, gone with it.
+    for (const auto& e : fs::recursive_directory_iterator(temporaria))
+        EXPECT_NE(e.path().extension(), ".xml") << e.path();
+}
+
+// Links planted under the names the export writes (the notes' files in the shared temporary folder, the
+// archive or a single note's file in the destination) are never written through.
+TEST_F(ExportarDocumentosTest, LinksPlantadosNaoSaoSeguidos) {
+    const fs::path alvo = fs::path(Dir()) / "alvo";
+    std::ofstream(alvo) << "intocado";
+    const fs::path zip = destino / "ArquivosCompactados - XML.zip";
+    for (const fs::path& nome : {temporaria / (Chave(101) + ".xml"), temporaria / (Chave(116) + ".xml"), zip})
+        fs::create_symlink(alvo, nome);
+    Marca({1, 16});
+    Exporta(destino.string(), 0, "XML(s) exportado(s) com sucesso!");
+    EXPECT_EQ(Le(alvo), "intocado");
+    EXPECT_FALSE(fs::is_symlink(zip));
+    EXPECT_EQ(Conteudo(zip).size(), 2u);
+
+    const fs::path uma = destino / (Chave(101) + ".xml");
+    fs::create_symlink(alvo, uma);
+    Marca({16}); // unticked again: note 1 alone
+    Exporta(destino.string(), 0, "XML(s) exportado(s) com sucesso!");
+    EXPECT_EQ(Le(alvo), "intocado");
+    EXPECT_FALSE(fs::is_symlink(uma));
+    EXPECT_EQ(Le(uma), "<nfeProc>\n<chNFe>" + Chave(101) + "</chNFe>\n</nfeProc>\n");
+    EXPECT_TRUE(erros.empty());
 }
 
 TEST_F(ExportarDocumentosTest, NotaSemXmlImpedeAExportacao) {

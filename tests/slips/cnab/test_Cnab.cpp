@@ -1,10 +1,14 @@
 // Remittance and return files: the component, the layouts of banks 104, 341 and 653, the code tables, the
 // report and the faults the files must not hide.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <utility>
 
@@ -314,6 +318,47 @@ TEST_F(CnabTest, WrongBankOfATitle) {
 }
 
 // What does not fit its field is refused with the title named, and the file on disk is left as it was.
+// A remittance replaces the file under its name whole: links planted under that name or beside it are
+// replaced, never written through, and the file is its owner's only.
+TEST_F(CnabTest, ARemittanceIsNotWrittenThroughPlantedLinks) {
+    adicionar("104", 2);
+    const fs::path alvo = pasta_ / "alvo";
+    gravar(alvo, "intocado");
+    for (const std::string& nome : {cobranca_.NomeArquivo, cobranca_.NomeArquivo + ".tmp"})
+        fs::create_symlink(alvo, nome);
+    ASSERT_TRUE(cobranca_.GerarRemessa());
+    EXPECT_EQ(ler(alvo), "intocado");
+    EXPECT_FALSE(fs::is_symlink(cobranca_.NomeArquivo));
+    EXPECT_EQ(linhas().size(), 4u);
+    EXPECT_EQ(fs::status(cobranca_.NomeArquivo).permissions() &
+                  (fs::perms::group_all | fs::perms::others_all),
+              fs::perms::none);
+}
+
+// Cut by a file-size limit, a remittance fails with its message, the earlier file stays whole and nothing
+// half-written is left in the folder.
+TEST_F(CnabTest, ARemittanceCutByTheFileSizeLimitLeavesTheOldFileAndNothingElse) {
+    adicionar("104", 2);
+    gravar(cobranca_.NomeArquivo, "antigo");
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        // As the host runs: past the limit a write fails instead of the process being killed.
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limite{1000, 1000};
+        ::setrlimit(RLIMIT_FSIZE, &limite);
+        const std::string m = mensagem([&] { cobranca_.GerarRemessa(); });
+        ::_exit(m == "Não foi possível gravar o arquivo " + cobranca_.NomeArquivo ? 0 : 1);
+    }
+    int estado = 0;
+    ::waitpid(pid, &estado, 0);
+    EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << estado;
+    EXPECT_EQ(ler(cobranca_.NomeArquivo), "antigo");
+    std::vector<std::string> nomes;
+    for (const auto& e : fs::directory_iterator(pasta_))
+        nomes.push_back(e.path().filename().string());
+    EXPECT_EQ(nomes, std::vector<std::string>{"arquivo.txt"});
+}
+
 TEST_F(CnabTest, ValuesThatDoNotFitAreRefused) {
     gravar(cobranca_.NomeArquivo, "antigo");
     adicionar("104");
@@ -469,9 +514,14 @@ struct TLido {
 
 TEST_F(CnabTest, EveryOccurrenceCodeIsRead) {
     auto cabecalho400 = [](const char* banco) {
-        return registro(
-            400, {{1, "02RETORNO01COBRANCA"}, {77, banco}, {95, "161226"}, {109, "00001"}, {390, "00001"}});
+        return registro(400, {{1, "02RETORNO01COBRANCA"},
+                              {77, banco},
+                              {95, "161226"},
+                              {109, "00001"},
+                              {390, "00001"},
+                              {395, "000001"}});
     };
+    const std::string trailer400 = registro(400, {{1, "9"}, {395, "000003"}});
     auto detalhe400 = [](int pCodigo, const std::string& codigo) {
         std::string l = registro(400, {{1, "1"}, {395, "000002"}});
         for (int p : {153, 176, 215, 228, 241, 267, 280})
@@ -515,7 +565,7 @@ TEST_F(CnabTest, EveryOccurrenceCodeIsRead) {
     for (const auto& [codigo, tipo] : tabela104_400) {
         SCOPED_TRACE(codigo);
         const std::string c = rtl::Format("%.3d", codigo);
-        ASSERT_TRUE(lerRetorno(arquivo({cabecalho400("104"), detalhe400(80, c), registro(400, {{1, "9"}})})));
+        ASSERT_TRUE(lerRetorno(arquivo({cabecalho400("104"), detalhe400(80, c), trailer400})));
         ASSERT_EQ(cobranca_.Titulos()->Count(), 1);
         EXPECT_EQ(titulo(0).TipoOcorrencia, tipo);
         EXPECT_EQ(titulo(0).MotivoRejeicaoComando, c);
@@ -548,8 +598,8 @@ TEST_F(CnabTest, EveryOccurrenceCodeIsRead) {
     for (const char* banco : {"341", "653"})
         for (const auto& [codigo, tipo] : tabelaItau) {
             SCOPED_TRACE(std::string(banco) + " " + std::to_string(codigo));
-            ASSERT_TRUE(lerRetorno(arquivo({cabecalho400(banco), detalhe400(109, rtl::Format("%.2d", codigo)),
-                                            registro(400, {{1, "9"}})})));
+            ASSERT_TRUE(lerRetorno(
+                arquivo({cabecalho400(banco), detalhe400(109, rtl::Format("%.2d", codigo)), trailer400})));
             ASSERT_EQ(cobranca_.Titulos()->Count(), 1);
             EXPECT_EQ(titulo(0).TipoOcorrencia, tipo);
         }
@@ -583,10 +633,12 @@ TEST_F(CnabTest, EveryOccurrenceCodeIsRead) {
     const std::string lote = registro(240, {{1, "10400011T01"}, {184, "00000001"}, {192, "16122026"}});
     for (const auto& [codigo, tipo] : tabela104_240) {
         SCOPED_TRACE(codigo);
-        std::string t = registro(240, {{14, "T"}, {16, rtl::Format("%.2d", codigo)}, {74, "15012026"}});
+        std::string t =
+            registro(240, {{9, "00001"}, {14, "T"}, {16, rtl::Format("%.2d", codigo)}, {74, "15012026"}});
         t.replace(81, 15, std::string(15, '0'));
         t.replace(198, 15, std::string(15, '0'));
-        ASSERT_TRUE(lerRetorno(arquivo({h240, lote, t, registro(240, {}), registro(240, {})})));
+        ASSERT_TRUE(lerRetorno(arquivo({h240, lote, t, registro(240, {{8, "5"}, {18, "000003"}}),
+                                        registro(240, {{8, "9"}, {18, "000001000005"}})})));
         ASSERT_EQ(cobranca_.Titulos()->Count(), 1);
         EXPECT_EQ(titulo(0).TipoOcorrencia, tipo);
     }
@@ -599,9 +651,11 @@ TEST_F(CnabTest, DatesOfTwoDigitYears) {
         {"010170", rtl::EncodeDate(1970, 1, 1)},
     };
     for (const auto& [texto, data] : datas) {
-        ASSERT_TRUE(lerRetorno(
-            arquivo({registro(400, {{1, "02RETORNO01COBRANCA"}, {77, "341"}, {95, texto}, {109, "00001"}}),
-                     registro(400, {{1, "9"}}), registro(400, {{1, "9"}})})));
+        ASSERT_TRUE(lerRetorno(arquivo(
+            {registro(
+                 400,
+                 {{1, "02RETORNO01COBRANCA"}, {77, "341"}, {95, texto}, {109, "00001"}, {395, "000001"}}),
+             registro(400, {{1, "9"}, {395, "000002"}}), registro(400, {{1, "9"}, {395, "000003"}})})));
         EXPECT_EQ(cobranca_.DataArquivo, data) << texto;
     }
 }
@@ -654,6 +708,80 @@ TEST_F(CnabTest, FaultyReturnsAreRefusedWhole) {
     EXPECT_EQ(rtl::TrimRight(titulo(0).Sacado->Nome), "JOSÉ DA SILVA EXEMPLO");
 }
 
+// The records of a file of CR LF lines.
+std::vector<std::string> registros(const std::string& dados) {
+    std::vector<std::string> r;
+    for (size_t i = 0; i < dados.size();) {
+        const size_t f = dados.find("\r\n", i);
+        r.push_back(dados.substr(i, f - i));
+        i = f + 2;
+    }
+    return r;
+}
+
+// A return that did not arrive whole (its trailer cut off, a record lost, a count that does not match) is
+// refused, naming the record or the count, and gives no titles.
+TEST_F(CnabTest, ReturnsThatDoNotArriveWholeAreRefused) {
+    struct TCaso {
+        const char* arquivo;
+        std::function<void(std::vector<std::string>&)> estraga;
+        std::string mensagem;
+    };
+    auto tira = [](int linha) {
+        return [linha](std::vector<std::string>& l) { l.erase(l.begin() + (linha - 1)); };
+    };
+    auto poe = [](int linha, int p, std::string texto) {
+        return [=](std::vector<std::string>& l) {
+            l[linha - 1].replace(static_cast<size_t>(p - 1), texto.size(), texto);
+        };
+    };
+    const TCaso casos[] = {
+        {"retorno-104-400.ret", tira(5),
+         "O retorno termina sem o registro trailer: a linha 4 não é um trailer"},
+        {"retorno-341-400.ret", tira(5),
+         "O retorno termina sem o registro trailer: a linha 4 não é um trailer"},
+        {"retorno-104-400.ret", tira(3),
+         "A linha 3 do retorno traz o registro número 4; esperava-se o registro 3"},
+        {"retorno-341-400.ret", tira(2),
+         "A linha 2 do retorno traz o registro número 3; esperava-se o registro 2"},
+        {"retorno-104-400.ret", poe(5, 395, "000009"),
+         "O trailer do retorno conta 9 registros; o arquivo tem 5"},
+        {"retorno-341-400.ret", poe(5, 395, "000004"),
+         "O trailer do retorno conta 4 registros; o arquivo tem 5"},
+        {"retorno-104-240.ret", tira(11),
+         "O retorno termina sem o trailer de arquivo: a linha 10 não é um trailer"},
+        {"retorno-104-240.ret", [](std::vector<std::string>& l) { l.resize(9); },
+         "O retorno termina sem o trailer de arquivo: a linha 9 não é um trailer"},
+        {"retorno-104-240.ret", tira(10), "O retorno não tem o trailer de lote: a linha 9 não é um trailer"},
+        {"retorno-104-240.ret", tira(4),
+         "A linha 4 do retorno traz o registro número 3 do lote; esperava-se o registro 2"},
+        {"retorno-104-240.ret", poe(10, 18, "000008"), "O trailer de lote conta 8 registros; o lote tem 9"},
+        {"retorno-104-240.ret", poe(11, 18, "000002"), "O trailer de arquivo conta 2 lotes; o retorno tem 1"},
+        {"retorno-104-240.ret", poe(11, 24, "000012"),
+         "O trailer de arquivo conta 12 registros; o arquivo tem 11"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.mensagem);
+        std::vector<std::string> l = registros(ler(fs::path(NOTAS_DATA_DIR) / c.arquivo));
+        c.estraga(l);
+        EXPECT_EQ(mensagem([&] { lerRetorno(arquivo(l)); }), c.mensagem);
+        EXPECT_EQ(cobranca_.Titulos()->Count(), 0);
+    }
+}
+
+// A return far larger than any bank sends is refused by its size before it is loaded.
+TEST_F(CnabTest, AReturnTooLargeIsRefusedByItsSize) {
+    {
+        std::ofstream f(cobranca_.NomeArquivo, std::ios::binary);
+        f << ler(NOTAS_DATA_DIR "/retorno-104-400.ret");
+    }
+    fs::resize_file(cobranca_.NomeArquivo, 120u * 1024 * 1024); // sparse: no disk taken
+    EXPECT_EQ(mensagem([&] { cobranca_.LerRetorno(); }),
+              "O arquivo " + cobranca_.NomeArquivo +
+                  " passa de 67108864 bytes, o tamanho máximo de um retorno de cobrança");
+    EXPECT_EQ(cobranca_.Titulos()->Count(), 0);
+}
+
 // The fields a bank echoes come back as they were sent: a CNAB400 remittance of bank 104 answered line by
 // line with "registration confirmed".
 TEST_F(CnabTest, RoundTripOfTheFieldsAReturnCarries) {
@@ -666,8 +794,10 @@ TEST_F(CnabTest, RoundTripOfTheFieldsAReturnCarries) {
     std::vector<std::string> retorno;
     retorno.push_back("02RETORNO" + remessa[0].substr(9));
     for (size_t i = 1; i + 1 < remessa.size(); ++i) {
-        std::string l =
-            registro(400, {{1, remessa[i].substr(0, 73)}, {80, "001"}, {107, em(remessa[i], 107, 2)}});
+        std::string l = registro(400, {{1, remessa[i].substr(0, 73)},
+                                       {80, "001"},
+                                       {107, em(remessa[i], 107, 2)},
+                                       {395, em(remessa[i], 395, 6)}});
         for (int p : {153, 176, 215, 228, 241, 267, 280})
             l.replace(static_cast<size_t>(p - 1), 13, std::string(13, '0'));
         l.replace(152, 13, em(remessa[i], 127, 13));

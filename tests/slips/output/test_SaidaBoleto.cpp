@@ -113,6 +113,9 @@ TEST_F(SaidaBoletoTest, PdfHoldsTheTypedLineAndTheBarsReadBack) {
         rtl::TStringList mensagem;
         const fs::path pdf = GerarPDF(*t, "X", "A", mensagem, pasta_.string());
         EXPECT_EQ(pdf.parent_path(), pasta_);
+        // The slip names its payer, tax id and amount: its owner's only.
+        EXPECT_EQ(fs::status(pdf).permissions() & (fs::perms::group_all | fs::perms::others_all),
+                  fs::perms::none);
         EXPECT_NE(pdfTexto(pdf).find(barras->LinhaDigitavel()), std::string::npos);
         EXPECT_EQ(decodificaI25(barrasDoPdf(ler(pdf))), barras->Codigo);
         // The instruction lines as printed come back to the caller.

@@ -1,7 +1,10 @@
 // The slip window's generation run over the demo titles: stored slips, queued e-mails, the merged print,
 // the title refused beyond its account's range, stored-slip reuse, and the database's slip numbering.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -15,6 +18,7 @@
 #include "platform/rtl/ScopeGuard.h"
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/FormDump.h"
+#include "slips/pix/PixCDPSP.h"
 #include "slips/window/SlipWindowClasses.h"
 #include "slips/window/U_CobreBemX.h"
 #include "slips/window/U_EdocImpressaoBoleto.h"
@@ -23,6 +27,7 @@
 #include "slips/window/U_MensagemNossoNumero.h"
 #include "slips/window/U_Rel_DivergenciaHomologacao.h"
 #include "tests/frame/FrameDbFixture.h"
+#include "tests/support/PspStandIn.h"
 
 namespace {
 
@@ -153,6 +158,125 @@ TEST_F(ImpressaoBoleto, ASecondRunReusesTheStoredSlipsAndTheirNumbers) {
               " 80201")
             .AsString(),
         "1");
+}
+
+// A slip's PDF names its payer, tax id and amount: a run's new slips, once stored, leave no file behind,
+// neither in the shared temporary folder nor in the user's private one.
+TEST_F(ImpressaoBoleto, TheNewSlipsFilesDoNotOutliveTheRun) {
+    Notas({80101});
+    ui->ExpectMessage("Conta Corrente em Homologação");
+    EXPECT_TRUE(janela->GerenciarGeracaoBoleto(opEnviar, false, false, false));
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    const auto nomes = Rows(Db(), "SELECT NOME_ARQUIVO FROM DURNA_FIN.TITULO_RECEBER_BOLETO ORDER BY 1");
+    ASSERT_EQ(nomes.size(), 2u);
+    for (const std::string& nome : nomes) {
+        EXPECT_FALSE(std::filesystem::exists(rtl::GetTempDir() + nome)) << nome;
+        EXPECT_FALSE(std::filesystem::exists(rtl::PrivateTempFolder() + nome)) << nome;
+    }
+    // They were merged into the print before they went.
+    std::ifstream merge(Juntado(), std::ios::binary);
+    const std::string pdf((std::istreambuf_iterator<char>(merge)), {});
+    EXPECT_EQ(pdf.rfind("%PDF", 0), 0u);
+}
+
+// An account whose charge settings ask for PIX has each new slip charged through the provider (a new
+// location, since the title has none yet); the charge's code, location id, location, transaction id and
+// the key are stored with the slip and on the title. A charge that comes back blank skips its title
+// without a word: no slip stored, none listed.
+TEST_F(ImpressaoBoleto, ThePixBranchStoresTheChargeAndSkipsABlankOne) {
+    const std::string chave = "123e4567-e12b-12d1-a456-426655440000";
+    standin::PspStandIn psp(Dir() + "/psp", "cliente-341", "segredo-341");
+    DefinirServidoresPSPItau({psp.Origin(), psp.Origin(), psp.Origin(), psp.Origin(), psp.CAFile()});
+    rtl::ScopeExit volta([] { DefinirServidoresPSPItau({}); });
+    Db().Execute("INSERT INTO DURNA_FIN.PARAMETROS_COBRANCA (CODIGO_EMPRESA, SEQUENCIAL_CONTA_CORRENTE,"
+                 " ID_ESPECIE_COBRANCA, QR_CODE_GERAR, QR_CODE_CLIENT_ID, QR_CODE_CLIENT_SECRET,"
+                 " QR_CODE_CAMINHO_CERTIFICADO, QR_CODE_CAMINHO_ARQ_KEY, QR_CODE_CHAVE_PIX)"
+                 " VALUES (1, 901, 901, 1, 'cliente-341', 'segredo-341', :C, :K, :P)",
+                 {{"C", psp.ClientCertificate()}, {"K", psp.ClientKey()}, {"P", chave}});
+    // The BR Code carries the receiver's place: the account's, the beneficiary having no address here.
+    Db().Execute("UPDATE DURNA_FIN.CONTA_CORRENTE SET CIDADE = 'Campo Grande', UF = 'MS', CEP = '79002-000'"
+                 " WHERE SEQUENCIAL_CONTA_CORRENTE = 901");
+    const std::string pix = "QR_CODE_ID_LOCATION, QR_CODE_LOCATION, QR_CODE_ID_TX, QR_CODE_CHAVE_PIX";
+
+    // The provider fails the location: the Itaú title is skipped, the Caixa one (no PIX) still stored.
+    psp.FailNext("POST", "/pix_recebimentos/v2/loc", 503, "fora do ar");
+    Notas({80101});
+    ui->ExpectMessage("Conta Corrente em Homologação");
+    EXPECT_TRUE(janela->GerenciarGeracaoBoleto(opEnviar, false, false, false));
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    EXPECT_EQ(Rows(Db(), "SELECT SEQUENCIAL_TITULO_RECEBER, " + pix +
+                             " FROM DURNA_FIN.TITULO_RECEBER_BOLETO ORDER BY 1"),
+              std::vector<std::string>{"80202\t\t\t\t"});
+
+    // Answered: the location is created and its charge stored.
+    Db().Execute("DELETE FROM DURNA_FIN.TITULO_RECEBER_BOLETO");
+    ui->ExpectMessage("Conta Corrente em Homologação");
+    EXPECT_TRUE(janela->GerenciarGeracaoBoleto(opEnviar, false, false, false));
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    const auto locs = psp.Requests();
+    EXPECT_TRUE(std::any_of(locs.begin(), locs.end(), [](const standin::PspRequest& r) {
+        return r.method == "POST" && r.path.ends_with("/loc");
+    }));
+    const std::string esperado = "1\tpix.standin.example/qr/v2/loc1\t\t" + chave;
+    EXPECT_EQ(Rows(Db(), "SELECT " + pix +
+                             " FROM DURNA_FIN.TITULO_RECEBER_BOLETO WHERE SEQUENCIAL_TITULO_RECEBER = 80201"),
+              std::vector<std::string>{esperado});
+    EXPECT_EQ(Rows(Db(), "SELECT " + pix +
+                             " FROM DURNA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 80201"),
+              std::vector<std::string>{esperado});
+    // The copy-and-paste code is the BR Code of that location, on the slip and on the title alike.
+    const std::string codigo =
+        Value("SELECT QR_CODE_COPIA_COLA FROM DURNA_FIN.TITULO_RECEBER_BOLETO WHERE SEQUENCIAL_TITULO_RECEBER"
+              " = 80201")
+            .AsString();
+    EXPECT_NE(codigo.find("pix.standin.example/qr/v2/loc1"), std::string::npos) << codigo;
+    EXPECT_EQ(Value("SELECT QR_CODE_COPIA_COLA FROM DURNA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER"
+                    " = 80201")
+                  .AsString(),
+              codigo);
+}
+
+// Several users generating the slips of the same notes at once, each in its own process on the one
+// database file: every title gets one slip, whoever stores first, and nobody's run fails.
+TEST_F(ImpressaoBoleto, UsersGeneratingAtOnceStoreOneSlipPerTitle) {
+    constexpr int kUsuarios = 3;
+    int largada[2];
+    ASSERT_EQ(::pipe(largada), 0);
+    std::vector<pid_t> usuarios;
+    for (int u = 0; u < kUsuarios; ++u) {
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            ::close(largada[1]);
+            int codigo = 0;
+            try {
+                auto conexao = Connect("NOTAS");
+                DataModule_Library->Database1->SetHandle(conexao->Handle());
+                Notas({80101});          // the selection is each session's own
+                janela->Faturamento = 1; // stored, not printed
+                ui->OnFailure = [](const std::string&) {};
+                ui->ExpectMessage("Conta Corrente em Homologação");
+                char b = 0;
+                (void)!::read(largada[0], &b, 1);
+                janela->GerenciarGeracaoBoleto(opEnviar, false, false, false);
+            } catch (const std::exception& e) {
+                std::fprintf(stderr, "user %d: %s\n", u, e.what());
+                codigo = 2;
+            }
+            ::_exit(codigo);
+        }
+        usuarios.push_back(pid);
+    }
+    ::close(largada[0]);
+    ::close(largada[1]); // all start together
+    for (const pid_t pid : usuarios) {
+        int estado = 0;
+        ::waitpid(pid, &estado, 0);
+        EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << "a user's run failed";
+    }
+    EXPECT_EQ(Rows(Db(), "SELECT SEQUENCIAL_TITULO_RECEBER, COUNT(*) FROM DURNA_FIN.TITULO_RECEBER_BOLETO"
+                         " GROUP BY SEQUENCIAL_TITULO_RECEBER ORDER BY 1"),
+              (std::vector<std::string>{"80201\t1", "80202\t1"}));
 }
 
 TEST_F(ImpressaoBoleto, TheNewestStoredSlipIsCurrentAndABlankOrUnsafeNameFallsBack) {
