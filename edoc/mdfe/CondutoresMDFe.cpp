@@ -1,6 +1,7 @@
 // "Inserir Condutor" of both managers: a further driver of each ticked authorised manifest, posted to the
 // document-manager server as an event (each value encoded on its own) and kept as a driver row. The
 // event's sequence follows the drivers the manifest already holds, so a second inclusion is no duplicate.
+#include "edoc/manager_api/U_ManagerAPI.h"
 #include "edoc/mdfe/AbaMDFe.h"
 #include "edoc/mdfe/MDFeSQL.h"
 #include "edoc/mdfe/TextosMDFe.h"

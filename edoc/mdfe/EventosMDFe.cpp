@@ -1,6 +1,7 @@
 // The events of an authorised manifest in the in-process manager: its cancellation and its closing, both
 // through the MDF-e component, each recorded only on the authority's answer.
 #include "edoc/cancel/U_eDocCancelamento.h"
+#include "edoc/manager_api/U_ManagerAPI.h"
 #include "edoc/mdfe/AbaMDFeNativo.h"
 #include "edoc/mdfe/MDFeSQL.h"
 #include "edoc/mdfe/TextosMDFe.h"

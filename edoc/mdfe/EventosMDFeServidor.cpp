@@ -7,6 +7,7 @@
 #include "edoc/mdfe/MDFeSQL.h"
 #include "edoc/mdfe/TextosMDFe.h"
 #include "edoc/mdfe/U_GravacaoMDFe.h"
+#include "edoc/nfe/U_GravacaoNFe.h"
 #include "frame/CommonHelpers.h"
 #include "platform/db/TransactionGuard.h"
 #include "platform/rtl/SysUtils.h"

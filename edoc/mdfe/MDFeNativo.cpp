@@ -9,7 +9,9 @@
 #include <memory>
 #include <sstream>
 
+#include "edoc/TextosEdocJanela.h"
 #include "edoc/U_GerenciadorEdoc.h"
+#include "edoc/manager_api/U_ManagerAPI.h"
 #include "edoc/mdfe/MDFeSQL.h"
 #include "edoc/mdfe/TextosMDFe.h"
 #include "edoc/mdfe/U_GravacaoMDFe.h"

@@ -3,6 +3,7 @@
 #include "edoc/OperacoesEdoc.h"
 #include "edoc/print/ImpressaoEdocSQL.h"
 #include "frame/CommonHelpers.h"
+#include "platform/db/DBTables.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Dialogs.h"
 
