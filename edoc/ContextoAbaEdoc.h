@@ -82,7 +82,7 @@ public:
     virtual const bool& UtilizaSistemaMonitoramento() const = 0;
     // The tab showing, the print row's caption, the chosen contingency reason, a mode-change reply.
     virtual bool abaMDFeAtiva() const = 0;
-    virtual void ajustarLinhaImpressao(const char* rotulo) = 0;
+    virtual void ajustarLinhaImpressao(const char* rotulo, int esquerda) = 0;
     virtual std::string motivoContingenciaSelecionado() const = 0;
     virtual void validarModo(const std::string& retorno) = 0;
     // The server's numbering of a kind ("1": the server numbers), a PDF the server answered, its printer.
@@ -181,7 +181,7 @@ protected:
     }
     TF_eDocCancelamento* criarDialogoCancelamento() { return contexto_.criarDialogoCancelamento(); }
     bool abaMDFeAtiva() const { return contexto_.abaMDFeAtiva(); }
-    void ajustarLinhaImpressao(const char* r) { contexto_.ajustarLinhaImpressao(r); }
+    void ajustarLinhaImpressao(const char* r, int esquerda) { contexto_.ajustarLinhaImpressao(r, esquerda); }
     std::string motivoContingenciaSelecionado() const { return contexto_.motivoContingenciaSelecionado(); }
     void validarModo(const std::string& r) { contexto_.validarModo(r); }
     std::string numeracaoAutomaticaManager(const std::string& t) {

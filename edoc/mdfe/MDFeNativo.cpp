@@ -99,7 +99,7 @@ void AbaMDFeNativo::mostrarAbaMDFe() {
     for (TButton* b :
          {btnComprovantes, btnInutiliza, btnDocumentos, btnTermoCompromisso, BtnCertificados, btnGerarBoleto})
         b->Visible = false;
-    ajustarLinhaImpressao("DAMDFE");
+    ajustarLinhaImpressao("DAMDFE", 350);
     carregarModosMDFe();
     comboModo->ItemIndex = 0;
     GroupBoxMotivoContingencia->Visible = spdMDFe->ModoOperacao != fiscal::moNormal;

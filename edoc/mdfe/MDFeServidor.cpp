@@ -72,7 +72,7 @@ bool AbaMDFeServidor::prepararMDFe() {
     for (TButton* b : {btnInserirCondutor, btnComprovantes, btnInutiliza, btnDocumentos, btnTermoCompromisso,
                        BtnCertificados})
         b->Visible = false;
-    ajustarLinhaImpressao("DAMDFE");
+    ajustarLinhaImpressao("DAMDFE", 350);
     Q_MDFe->Close();
     Q_MDFe->SQL().SetText(MDFeSQL::MDFe);
     Q_MDFe->Open();
@@ -99,7 +99,7 @@ void AbaMDFeServidor::mostrarAbaMDFe() {
     for (TButton* b : {btnInserirCondutor, btnComprovantes, btnDocumentos, btnTermoCompromisso, btnPreview,
                        btnInutiliza, BtnCertificados})
         b->Visible = false;
-    ajustarLinhaImpressao("DAMDFE");
+    ajustarLinhaImpressao("DAMDFE", 350);
     if (Q_MDFe->IsEmpty())
         return;
     Q_MDFe->First();

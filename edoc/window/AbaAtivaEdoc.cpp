@@ -21,9 +21,9 @@ void TF_eDocBase::PageControl1Change(rtl::TObject*) {
     ajustarAbaAtiva();
 }
 
-void TF_eDocBase::ajustarLinhaImpressao(const char* rotulo) {
+void TF_eDocBase::ajustarLinhaImpressao(const char* rotulo, int esquerda) {
     LblDanfeDacte->Caption = rotulo;
-    LblDanfeDacte->Left = btnExporta->Left();
+    LblDanfeDacte->Left = esquerda;
     btnPreview->Left = LblDanfeDacte->Left();
     btnImprime->Left =
         btnPreview->Visible() ? btnPreview->Left() + btnPreview->Width() + 5 : btnPreview->Left();
@@ -48,7 +48,7 @@ void TF_eDocBase::ajustarAbaAtiva() {
         btnExporta->Visible = true;
         btnInutiliza->Visible = true;
         BtnCertificados->Visible = false;
-        ajustarLinhaImpressao("DACTE");
+        ajustarLinhaImpressao("DACTE", 273);
         carregarParametrosEmpresa();
         carregarModosAba(TipoDocumentoEdoc::CTe);
     } else if (aba == TabSheetRomaneio) {
@@ -62,7 +62,7 @@ void TF_eDocBase::ajustarAbaAtiva() {
         btnInutiliza->Visible = true;
         BtnCertificados->Visible = false;
         // The load-list tab reads as the MDF-e tab does.
-        ajustarLinhaImpressao("DAMDFE");
+        ajustarLinhaImpressao("DAMDFE", 273);
         carregarParametrosEmpresa();
         carregarModosAba(TipoDocumentoEdoc::NFe);
     } else if (aba == TabSheetMDFe) {

@@ -1464,7 +1464,7 @@ inherited F_eDocBase: TF_eDocBase
     object btnReenvia: TButton
       Left = 174
       Top = 64
-      Width = 110
+      Width = 95
       Height = 25
       Caption = 'Reenvia Email'
     end
@@ -1544,36 +1544,36 @@ inherited F_eDocBase: TF_eDocBase
       Caption = 'Termo Compromisso'
     end
     object pnlGerenciador: TPanel
-      Left = 330
-      Width = 754
+      Left = 514
+      Width = 570
       Height = 202
       Align = alRight
       object pnlFalhaComunicacao: TPanel
-        Width = 754
+        Width = 570
         Height = 202
         Align = alClient
         Visible = False
         object MemoMensagemFalhaComunicacao: TMemo
-          Width = 754
+          Width = 570
           Height = 202
           Align = alClient
           ReadOnly = True
         end
       end
       object GroupProgresso: TGroupBox
-        Width = 420
+        Width = 236
         Height = 202
         Align = alLeft
         Caption = 'Progresso'
         object RichProgresso: TRichEdit
-          Width = 416
+          Width = 232
           Height = 184
           Align = alClient
           ReadOnly = True
         end
       end
       object GroupBoxEdoc: TGroupBox
-        Left = 420
+        Left = 236
         Width = 334
         Height = 202
         Align = alClient

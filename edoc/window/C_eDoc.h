@@ -156,9 +156,9 @@ public:
     void Q_RomaneioAfterScroll(db::TDataSet* DataSet);
     void PageControl1Change(rtl::TObject* Sender);
     void ajustarAbaAtiva();
-    // The print row of the tab: its caption over the row's first column, Preview under it and Imprime beside
-    // Preview (in its place when Preview is hidden), all clear of the manager's panel.
-    void ajustarLinhaImpressao(const char* rotulo) override;
+    // The print row of the tab: its caption at the tab's place, Preview under it and Imprime beside Preview
+    // (in its place when Preview is hidden).
+    void ajustarLinhaImpressao(const char* rotulo, int esquerda) override;
     // "Observações" of the MDF-e tab: the complementary information of the first ticked manifest, which
     // may change only in typing.
     void btnObservacaoMDFeClick(rtl::TObject* Sender);

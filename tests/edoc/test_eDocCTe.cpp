@@ -26,6 +26,7 @@
 #include "platform/rtl/ScopeGuard.h"
 #include "platform/vcl/FormDump.h"
 #include "tests/edoc/EdocJanelaFixture.h"
+#include "tests/support/LayoutCheck.h"
 #include "tests/support/NFeTeste.h"
 
 using namespace vcl;
@@ -173,6 +174,35 @@ TEST_F(CTeJanelaTest, OCallerAbreAAbaDaViagem) {
         Input::Click(*f.B_Sair);
     });
     gerenciarViagensEmpresa(1);
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+}
+
+// Turning to the trip, load-list and MDF-e tabs puts the print label at the tab's place, Preview under it
+// and Imprime 5 pixels right of Preview (75 wide), with nothing of the row covered or cut.
+TEST_F(CTeJanelaTest, ALinhaDeImpressaoSegueAAba) {
+    NaViagem([&](TF_eDoc_Nativo& f) {
+        const struct {
+            TTabSheet* aba;
+            const char* rotulo;
+            int rotuloEsquerda, previewEsquerda, imprimeEsquerda;
+        } casos[] = {
+            {f.TabSheetViagem, "DACTE", 273, 273, 353},
+            {f.TabSheetRomaneio, "DAMDFE", 273, 273, 353},
+            {f.TabSheetMDFe, "DAMDFE", 350, 350, 430},
+        };
+        for (const auto& c : casos) {
+            c.aba->TabVisible = true;
+            f.PageControl1->ActivePage = c.aba;
+            f.PageControl1Change(f.PageControl1);
+            SCOPED_TRACE(c.aba->Name());
+            EXPECT_EQ(f.LblDanfeDacte->Caption(), c.rotulo);
+            EXPECT_EQ(f.LblDanfeDacte->Left(), c.rotuloEsquerda);
+            EXPECT_TRUE(f.btnPreview->Visible());
+            EXPECT_EQ(f.btnPreview->Left(), c.previewEsquerda);
+            EXPECT_EQ(f.btnImprime->Left(), c.imprimeEsquerda);
+            EXPECT_EQ(layout::CheckLayout(f), std::vector<std::string>{});
+        }
+    });
     EXPECT_TRUE(ui->Done()) << ui->Pending();
 }
 

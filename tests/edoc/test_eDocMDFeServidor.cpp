@@ -113,9 +113,10 @@ TEST_F(MDFeServidorTest, OCallerAbreAAbaDoMDFe) {
         EXPECT_FALSE(f.btnInserirCondutor->Visible());
         EXPECT_FALSE(f.btnInutiliza->Visible());
         EXPECT_EQ(f.LblDanfeDacte->Caption(), "DAMDFE");
-        // Preview over the row's first column, Imprime beside it, both clear of the manager's panel.
-        EXPECT_EQ(f.btnPreview->Left(), f.btnExporta->Left());
-        EXPECT_EQ(f.btnImprime->Left(), f.btnPreview->Left() + f.btnPreview->Width() + 5);
+        // The label at 350, Preview under it, Imprime 5 pixels right of it, clear of the manager's panel.
+        EXPECT_EQ(f.LblDanfeDacte->Left(), 350);
+        EXPECT_EQ(f.btnPreview->Left(), 350);
+        EXPECT_EQ(f.btnImprime->Left(), 350 + f.btnPreview->Width() + 5);
         EXPECT_LE(f.btnImprime->Left() + f.btnImprime->Width(), f.pnlGerenciador->Left());
         ASSERT_EQ(f.comboModo->Items->Count(), 2);
         EXPECT_EQ(f.comboModo->Items->Get(1), "Contingência");
@@ -607,8 +608,8 @@ TEST_F(MDFeServidorTest, AbaDoMDFeEModoDeEmissao) {
         EXPECT_TRUE(f.btnExporta->Visible());
         EXPECT_FALSE(f.btnPreview->Visible());
         EXPECT_FALSE(f.btnInserirCondutor->Visible());
-        EXPECT_EQ(f.LblDanfeDacte->Left(), f.btnExporta->Left());
-        EXPECT_EQ(f.btnImprime->Left(), f.LblDanfeDacte->Left());
+        EXPECT_EQ(f.LblDanfeDacte->Left(), 350);
+        EXPECT_EQ(f.btnImprime->Left(), 350);
         EXPECT_EQ(f.lblSefaz->Caption(), "Serviço em operação");
         ui->ExpectMessage(TextosMDFe::kModoContingencia);
         f.alterarModoMDFe("CONTINGENCIA");
