@@ -5,6 +5,8 @@
 
 #include <cstring>
 #include <memory>
+#include <unordered_map>
+#include <vector>
 
 #include "edoc/nfe/U_NFeRotinas.h"
 #include "edoc/tx2/TagsNFeSQL.h"
@@ -48,6 +50,85 @@ constexpr const char* kCST51 = "SELECT MAX(ID_NOTA_FISCAL) existe FROM DURNA_NFE
                                " WHERE ID_NOTA_FISCAL = :id_nota AND CST_ICMS IN ('051', '151', '251')";
 constexpr const char* kCSTMono = "SELECT MAX(ID_NOTA_FISCAL) existe FROM DURNA_NFE.ITEM_NOTA"
                                  " WHERE ID_NOTA_FISCAL = :id_nota AND CST_ICMS IN ('002', '015', '053')";
+
+// The lines each row of an item group gives, by item (the row's last column).
+using LinhasPorItem = std::unordered_map<int64_t, std::vector<std::vector<std::string>>>;
+
+int64_t ItemDaLinha(const db::TDataSet& q) {
+    return static_cast<int64_t>(q.Fields()[q.FieldCount() - 1]->AsFloat());
+}
+
+// One statement for the item group of all the note's items: a lot would otherwise run it per item.
+template <class Linhas> LinhasPorItem LePorItem(db::TQuery& q, int32_t id_nota, Linhas&& linhas) {
+    abrirTagsTX2(q, {{"id_nota_fiscal", id_nota}});
+    Fecha fecha(q);
+    LinhasPorItem porItem;
+    rtl::TStringList texto;
+    for (; !q.Eof(); q.Next()) {
+        texto.Clear();
+        linhas(texto, q);
+        auto& linha = porItem[ItemDaLinha(q)].emplace_back();
+        for (int i = 0; i < texto.Count(); ++i)
+            linha.push_back(texto.Get(i));
+    }
+    return porItem;
+}
+
+auto PartePorLinha(const char* grupo) {
+    return [grupo](rtl::TStrings& lista, const db::TDataSet& q) { Parte(lista, grupo, q); };
+}
+
+// The groups under the items of one note.
+struct GruposItens {
+    LinhasPorItem di, adicoes, credPresumido, exportacao, exportacaoIndireta, origemCombustivel, rastro;
+    std::unordered_map<int64_t, std::string> drawback; // only the items that have one
+};
+
+const std::vector<std::vector<std::string>>* LinhasDoItem(const LinhasPorItem& porItem, int64_t item) {
+    const auto it = porItem.find(item);
+    return it == porItem.end() ? nullptr : &it->second;
+}
+
+void Acrescenta(rtl::TStrings& lista, const std::vector<std::string>& linhas) {
+    for (const std::string& l : linhas)
+        lista.Add(l);
+}
+
+// An item's groups in their order; where a group answers several rows and its tag takes one, the first.
+void AcrescentaGruposDoItem(rtl::TStrings& lista, const GruposItens& g, int64_t item) {
+    if (const auto* di = LinhasDoItem(g.di, item)) {
+        lista.Add("INCLUIRPARTE=DI");
+        Acrescenta(lista, di->front());
+        if (const auto* adicoes = LinhasDoItem(g.adicoes, item))
+            for (const auto& adicao : *adicoes)
+                Acrescenta(lista, adicao);
+        lista.Add("SALVARPARTE=DI");
+    }
+    if (const auto* cred = LinhasDoItem(g.credPresumido, item))
+        Acrescenta(lista, cred->front());
+    if (const auto* exportacao = LinhasDoItem(g.exportacao, item))
+        Acrescenta(lista, exportacao->front());
+    const auto drawback = g.drawback.find(item);
+    const std::string* numero = drawback == g.drawback.end() ? nullptr : &drawback->second;
+    if (const auto* indiretas = LinhasDoItem(g.exportacaoIndireta, item)) {
+        for (const auto& indireta : *indiretas) {
+            lista.Add("INCLUIRPARTE=detExport");
+            if (numero)
+                lista.Add("nDraw_I51=" + *numero);
+            Acrescenta(lista, indireta);
+            lista.Add("SALVARPARTE=detExport");
+        }
+    } else if (numero) {
+        lista.Add("INCLUIRPARTE=detExport");
+        lista.Add("nDraw_I51=" + *numero);
+        lista.Add("SALVARPARTE=detExport");
+    }
+    if (const auto* origens = LinhasDoItem(g.origemCombustivel, item))
+        for (const auto& origem : *origens)
+            Acrescenta(lista, origem);
+    if (const auto* rastro = LinhasDoItem(g.rastro, item))
+        Acrescenta(lista, rastro->front());
+}
 
 // Appends JuntaLinhas(texto): a value on one line only loses its edge blanks, with no copy made.
 void AcrescentaJuntandoLinhas(std::string& linha, const std::string& texto) {
@@ -113,6 +194,9 @@ TTX2NFe::TTX2NFe(rtl::TComponent* owner, bool nativo) : rtl::TComponent(owner), 
         return q;
     };
     const std::string chave = " /* Chave - Não gera tag - Sempre deixar na ultima coluna */";
+    // The item groups are read for all the note's items at once.
+    const std::string itensDaNota =
+        " IN (SELECT ID_ITEM_NOTA FROM DURNA_NFE.ITEM_NOTA WHERE ID_NOTA_FISCAL = :id_nota_fiscal)";
     Q_ParametrosVendas =
         cria("Q_ParametrosVendas",
              "SELECT NVL(PV.NAO_ENVIAR_TRANSP_OP_INTERMUN, 0) NAO_ENVIAR_TRANSP_OP_INTERMUN,"
@@ -143,31 +227,29 @@ TTX2NFe::TTX2NFe(rtl::TComponent* owner, bool nativo) : rtl::TComponent(owner), 
                            "'FM9999999999990.00') END vAFRMM_I23b,"
                            " TO_CHAR(D.INTERMEDIO) tpIntermedio_I23c, D.CODIGO_EXPORTADOR cExportador_I24,"
                            " D.ID_ITEM_NOTA" +
-                               chave + " FROM DURNA_NFE.ITEM_NOTA_DI D WHERE D.ID_ITEM_NOTA = :id_item_nota");
-    Q_TagsNFeItemDIAdicoes =
-        cria("Q_TagsNFeItemDIAdicoes",
-             "SELECT TO_CHAR(A.NUMERO_ADICAO) nAdicao_I26,"
-             " TO_CHAR(ROW_NUMBER() OVER (ORDER BY A.NUMERO_ADICAO)) nSeqAdic_I27,"
-             " A.CODIGO_FABRICANTE cFabricante_I28,"
-             " CASE WHEN A.VALOR_DESCONTO > 0 THEN TO_CHAR(A.VALOR_DESCONTO, 'FM9999999999990.00') END "
-             "vDescDI_I29,"
-             " A.NUMERO_DRAWBACK nDraw_I29a, A.ID_ITEM_NOTA" +
-                 chave +
-                 " FROM DURNA_NFE.ITEM_NOTA_ADICAO A WHERE A.ID_ITEM_NOTA = :id_item_nota"
-                 " ORDER BY A.NUMERO_ADICAO");
+                               chave + " FROM DURNA_NFE.ITEM_NOTA_DI D WHERE D.ID_ITEM_NOTA" + itensDaNota);
+    Q_TagsNFeItemDIAdicoes = cria(
+        "Q_TagsNFeItemDIAdicoes",
+        "SELECT TO_CHAR(A.NUMERO_ADICAO) nAdicao_I26,"
+        " TO_CHAR(ROW_NUMBER() OVER (PARTITION BY A.ID_ITEM_NOTA ORDER BY A.NUMERO_ADICAO)) nSeqAdic_I27,"
+        " A.CODIGO_FABRICANTE cFabricante_I28,"
+        " CASE WHEN A.VALOR_DESCONTO > 0 THEN TO_CHAR(A.VALOR_DESCONTO, 'FM9999999999990.00') END "
+        "vDescDI_I29,"
+        " A.NUMERO_DRAWBACK nDraw_I29a, A.ID_ITEM_NOTA" +
+            chave + " FROM DURNA_NFE.ITEM_NOTA_ADICAO A WHERE A.ID_ITEM_NOTA" + itensDaNota +
+            " ORDER BY A.ID_ITEM_NOTA, A.NUMERO_ADICAO");
     Q_TagsNFeItemCredPresumido =
         cria("Q_TagsNFeItemCredPresumido",
              "SELECT I.COD_CRED_PRESUMIDO cCredPresumido_I05h,"
              " TO_CHAR(I.ALIQ_CRED_PRESUMIDO, 'FM990.0000') pCredPresumido_I05i,"
              " TO_CHAR(I.VALOR_CRED_PRESUMIDO, 'FM9999999999990.00') vCredPresumido_I05j, I.ID_ITEM_NOTA" +
                  chave +
-                 " FROM DURNA_NFE.ITEM_NOTA I WHERE I.ID_ITEM_NOTA = :id_item_nota"
+                 " FROM DURNA_NFE.ITEM_NOTA I WHERE I.ID_NOTA_FISCAL = :id_nota_fiscal"
                  " AND I.COD_CRED_PRESUMIDO IS NOT NULL");
     const std::string exportacao =
         "SELECT %s X.NUMERO_RE nRE_I53, X.CHAVE_NFE chNFe_I54,"
         " TO_CHAR(X.QUANTIDADE, 'FM99999999990.0000') qExport_I55, X.ID_ITEM_NOTA" +
-        chave +
-        " FROM DURNA_NFE.ITEM_NOTA_EXPORTACAO X WHERE X.ID_ITEM_NOTA = :id_item_nota"
+        chave + " FROM DURNA_NFE.ITEM_NOTA_EXPORTACAO X WHERE X.ID_ITEM_NOTA" + itensDaNota +
         " AND X.INDIRETA = %d";
     Q_TagsNFeItemExportacao =
         cria("Q_TagsNFeItemExportacao",
@@ -177,8 +259,9 @@ TTX2NFe::TTX2NFe(rtl::TComponent* owner, bool nativo) : rtl::TComponent(owner), 
         cria("Q_DetExportIndireta",
              rtl::StringReplace(rtl::StringReplace(exportacao, "%s", "", {}), "%d", "1", {}));
     Q_buscaDrawBack =
-        cria("Q_buscaDrawBack", "SELECT I.NUMERO_DRAWNBACK numero_drawnback FROM DURNA_NFE.ITEM_NOTA I"
-                                " WHERE I.ID_ITEM_NOTA = :id_item_nota");
+        cria("Q_buscaDrawBack",
+             "SELECT I.NUMERO_DRAWNBACK numero_drawnback, I.ID_ITEM_NOTA FROM DURNA_NFE.ITEM_NOTA I"
+             " WHERE I.ID_NOTA_FISCAL = :id_nota_fiscal AND I.NUMERO_DRAWNBACK IS NOT NULL");
     Q_TagsNFeItemIndicadorOrigemCombustivel =
         cria("Q_TagsNFeItemIndicadorOrigemCombustivel",
              "SELECT TO_CHAR(O.IMPORTADO) indImport_LA19, TO_CHAR(O.CODIGO_UF) cUFOrig_LA20,"
@@ -186,15 +269,15 @@ TTX2NFe::TTX2NFe(rtl::TComponent* owner, bool nativo) : rtl::TComponent(owner), 
                  chave +
                  " FROM DURNA_NFE.ITEM_NOTA I"
                  " JOIN DURNA_VEN.PRODUTO_ORIGEM_COMBUSTIVEL O ON O.CODIGO_PRODUTO = I.CODIGO_PRODUTO"
-                 " WHERE I.ID_ITEM_NOTA = :id_item_nota ORDER BY O.CODIGO_UF");
+                 " WHERE I.ID_NOTA_FISCAL = :id_nota_fiscal ORDER BY I.ID_ITEM_NOTA, O.CODIGO_UF");
     const std::string data = nativo ? "'YYYY-MM-DD'" : "'DD/MM/YYYY'";
-    Q_TagsNfeItemRastro = cria(
-        "Q_TagsNfeItemRastro",
-        "SELECT R.NUMERO_LOTE nLote_I81, TO_CHAR(R.QUANTIDADE, 'FM99999999990.000') qLote_I82,"
-        " TO_CHAR(R.DATA_FABRICACAO, " +
-            data + ") dFab_I83, TO_CHAR(R.DATA_VALIDADE, " + data + ") dVal_I84, R.ID_ITEM_NOTA" + chave +
-            " FROM DURNA_NFE.ITEM_NOTA_RASTRO R WHERE R.ID_ITEM_NOTA = :id_item_nota"
-            " ORDER BY R.NUMERO_LOTE");
+    Q_TagsNfeItemRastro =
+        cria("Q_TagsNfeItemRastro",
+             "SELECT R.NUMERO_LOTE nLote_I81, TO_CHAR(R.QUANTIDADE, 'FM99999999990.000') qLote_I82,"
+             " TO_CHAR(R.DATA_FABRICACAO, " +
+                 data + ") dFab_I83, TO_CHAR(R.DATA_VALIDADE, " + data + ") dVal_I84, R.ID_ITEM_NOTA" +
+                 chave + " FROM DURNA_NFE.ITEM_NOTA_RASTRO R WHERE R.ID_ITEM_NOTA" + itensDaNota +
+                 " ORDER BY R.ID_ITEM_NOTA, R.NUMERO_LOTE");
     Q_TagsNFeItemDfeRef =
         cria("Q_TagsNFeItemDfeRef",
              "SELECT R.CHAVE_ACESSO chaveAcesso_VC02, TO_CHAR(R.NUMERO_ITEM) nitem_VC03,"
@@ -485,6 +568,23 @@ void TTX2NFe::gerarTX2ItensNFe(TNFe& nota) {
             reforma = p->Value();
         Define(*Q_TagsNFeItem, "REFORMA_TRIBUTARIA_ATIVA", reforma);
     }
+    GruposItens grupos;
+    grupos.di = LePorItem(*Q_TagsNFeItemDI, nota.id_nota, adicionarCamposTX2);
+    grupos.adicoes = LePorItem(*Q_TagsNFeItemDIAdicoes, nota.id_nota, PartePorLinha("ADI"));
+    if (credPresumido)
+        grupos.credPresumido = LePorItem(*Q_TagsNFeItemCredPresumido, nota.id_nota, PartePorLinha("I05G"));
+    grupos.exportacao = LePorItem(*Q_TagsNFeItemExportacao, nota.id_nota, adicionarCamposTX2);
+    grupos.exportacaoIndireta = LePorItem(*Q_DetExportIndireta, nota.id_nota, PartePorLinha("ExportInd"));
+    grupos.origemCombustivel =
+        LePorItem(*Q_TagsNFeItemIndicadorOrigemCombustivel, nota.id_nota, PartePorLinha("LA18"));
+    grupos.rastro = LePorItem(*Q_TagsNfeItemRastro, nota.id_nota, PartePorLinha("I80"));
+    {
+        abrirTagsTX2(*Q_buscaDrawBack, {{"id_nota_fiscal", nota.id_nota}});
+        Fecha fecha(*Q_buscaDrawBack);
+        for (; !Q_buscaDrawBack->Eof(); Q_buscaDrawBack->Next())
+            grupos.drawback[ItemDaLinha(*Q_buscaDrawBack)] =
+                Q_buscaDrawBack->FieldByName("numero_drawnback")->Value().AsString();
+    }
     Fecha fecha(*Q_TagsNFeItem);
     Q_TagsNFeItem->Open();
     rtl::TStrings& lista = *nota.NFe;
@@ -495,13 +595,7 @@ void TTX2NFe::gerarTX2ItensNFe(TNFe& nota) {
         adicionarCamposTX2(lista, *Q_TagsNFeItem);
         if (nativo)
             gerarTX2DFeReferenciadoItem(nota, item);
-        gerarTX2DI(nota, item);
-        if (credPresumido)
-            gerarTX2CredPresumidoItem(nota, item);
-        gerarTX2ExportacaoItem(nota, item);
-        gerarTX2ExportacaoIndiretaItem(nota, item);
-        gerarTX2OrigemCombustivelItem(nota, item);
-        gerarTX2RastroItem(nota, item);
+        AcrescentaGruposDoItem(lista, grupos, static_cast<int64_t>(item));
         lista.Add("SALVARITEM");
     }
 }
@@ -514,81 +608,6 @@ void TTX2NFe::gerarTX2DFeReferenciadoItem(TNFe& nota, double id_item_nota) {
         return;
     InsereClausulaIn(33, rtl::Variant(Q_TagsNFeItemDfeRef->FieldByName("chaveAcesso_VC02")->AsString()));
     adicionarCamposTX2(*nota.NFe, *Q_TagsNFeItemDfeRef);
-}
-
-void TTX2NFe::gerarTX2DI(TNFe& nota, double id_item_nota) {
-    abrirTagsTX2(*Q_TagsNFeItemDI, {{"id_item_nota", id_item_nota}});
-    Fecha fecha(*Q_TagsNFeItemDI);
-    if (Q_TagsNFeItemDI->IsEmpty())
-        return;
-    nota.NFe->Add("INCLUIRPARTE=DI");
-    adicionarCamposTX2(*nota.NFe, *Q_TagsNFeItemDI);
-    gerarTX2ADI(nota, id_item_nota);
-    nota.NFe->Add("SALVARPARTE=DI");
-}
-
-void TTX2NFe::gerarTX2ADI(TNFe& nota, double id_item_nota) {
-    abrirTagsTX2(*Q_TagsNFeItemDIAdicoes, {{"id_item_nota", id_item_nota}});
-    Fecha fecha(*Q_TagsNFeItemDIAdicoes);
-    for (; !Q_TagsNFeItemDIAdicoes->Eof(); Q_TagsNFeItemDIAdicoes->Next())
-        Parte(*nota.NFe, "ADI", *Q_TagsNFeItemDIAdicoes);
-}
-
-void TTX2NFe::gerarTX2CredPresumidoItem(TNFe& nota, double id_item_nota) {
-    abrirTagsTX2(*Q_TagsNFeItemCredPresumido, {{"id_item_nota", id_item_nota}});
-    Fecha fecha(*Q_TagsNFeItemCredPresumido);
-    if (!Q_TagsNFeItemCredPresumido->IsEmpty())
-        Parte(*nota.NFe, "I05G", *Q_TagsNFeItemCredPresumido);
-}
-
-void TTX2NFe::gerarTX2ExportacaoItem(TNFe& nota, double id_item_nota) {
-    abrirTagsTX2(*Q_TagsNFeItemExportacao, {{"id_item_nota", id_item_nota}});
-    Fecha fecha(*Q_TagsNFeItemExportacao);
-    if (!Q_TagsNFeItemExportacao->IsEmpty())
-        adicionarCamposTX2(*nota.NFe, *Q_TagsNFeItemExportacao);
-}
-
-void TTX2NFe::gerarTX2ExportacaoIndiretaItem(TNFe& nota, double id_item_nota) {
-    rtl::TStrings& lista = *nota.NFe;
-    auto drawback = [&]() -> rtl::Variant {
-        abrirTagsTX2(*Q_buscaDrawBack, {{"id_item_nota", id_item_nota}});
-        Fecha fecha(*Q_buscaDrawBack);
-        return Q_buscaDrawBack->IsEmpty() ? rtl::Variant()
-                                          : Q_buscaDrawBack->FieldByName("numero_drawnback")->Value();
-    };
-    abrirTagsTX2(*Q_DetExportIndireta, {{"id_item_nota", id_item_nota}});
-    Fecha fecha(*Q_DetExportIndireta);
-    if (Q_DetExportIndireta->IsEmpty()) {
-        const rtl::Variant numero = drawback();
-        if (!numero.IsNull()) {
-            lista.Add("INCLUIRPARTE=detExport");
-            lista.Add("nDraw_I51=" + numero.AsString());
-            lista.Add("SALVARPARTE=detExport");
-        }
-        return;
-    }
-    for (; !Q_DetExportIndireta->Eof(); Q_DetExportIndireta->Next()) {
-        lista.Add("INCLUIRPARTE=detExport");
-        const rtl::Variant numero = drawback();
-        if (!numero.IsNull())
-            lista.Add("nDraw_I51=" + numero.AsString());
-        Parte(lista, "ExportInd", *Q_DetExportIndireta);
-        lista.Add("SALVARPARTE=detExport");
-    }
-}
-
-void TTX2NFe::gerarTX2OrigemCombustivelItem(TNFe& nota, double id_item_nota) {
-    abrirTagsTX2(*Q_TagsNFeItemIndicadorOrigemCombustivel, {{"id_item_nota", id_item_nota}});
-    Fecha fecha(*Q_TagsNFeItemIndicadorOrigemCombustivel);
-    for (; !Q_TagsNFeItemIndicadorOrigemCombustivel->Eof(); Q_TagsNFeItemIndicadorOrigemCombustivel->Next())
-        Parte(*nota.NFe, "LA18", *Q_TagsNFeItemIndicadorOrigemCombustivel);
-}
-
-void TTX2NFe::gerarTX2RastroItem(TNFe& nota, double id_item_nota) {
-    abrirTagsTX2(*Q_TagsNfeItemRastro, {{"id_item_nota", id_item_nota}});
-    Fecha fecha(*Q_TagsNfeItemRastro);
-    if (!Q_TagsNfeItemRastro->IsEmpty())
-        Parte(*nota.NFe, "I80", *Q_TagsNfeItemRastro);
 }
 
 void TTX2NFe::gerarTX2GTA(TNFe& nota) {

@@ -72,13 +72,6 @@ public:
     void gerarTX2PagamentoNFe(TNFe& nota);
     void gerarTX2GTA(TNFe& nota);
     void gerarTX2DFeReferenciadoItem(TNFe& nota, double id_item_nota);
-    void gerarTX2DI(TNFe& nota, double id_item_nota);
-    void gerarTX2ADI(TNFe& nota, double id_item_nota);
-    void gerarTX2CredPresumidoItem(TNFe& nota, double id_item_nota);
-    void gerarTX2ExportacaoItem(TNFe& nota, double id_item_nota);
-    void gerarTX2ExportacaoIndiretaItem(TNFe& nota, double id_item_nota);
-    void gerarTX2OrigemCombustivelItem(TNFe& nota, double id_item_nota);
-    void gerarTX2RastroItem(TNFe& nota, double id_item_nota);
 
 private:
     std::string ambiente() const; // "P" or "H"

@@ -119,6 +119,33 @@ TEST_F(TX2NFeTest, InvoiceWithoutInstalmentsAndSimpleNote) {
     EXPECT_NE(tx2.find("INFCPL_Z03=Pedido 77 entrega pela manhã\n"), std::string::npos);
 }
 
+// Each item's import declaration numbers its own additions from 1 and carries only its own rows.
+TEST_F(TX2NFeTest, EachItemsAdditionsAreNumberedWithinItsDeclaration) {
+    nfeteste::AdicionaNota(Db(), {.id = 564});
+    Db().Execute(
+        "INSERT INTO DURNA_NFE.ITEM_NOTA_DI VALUES (56402, '2600067890', NULL, 'Porto de Itajaí', 'SC',"
+        " NULL, 4, NULL, 1, 'EXP-7')");
+    Db().Execute("INSERT INTO DURNA_NFE.ITEM_NOTA_ADICAO VALUES (56402, 7, 'FAB-7', 0, NULL)");
+    Db().Execute("INSERT INTO DURNA_NFE.ITEM_NOTA_ADICAO VALUES (56402, 5, 'FAB-5', 0, NULL)");
+    for (bool nativo : {false, true}) {
+        const std::string tx2 = Gera(*Gerador(nativo), 564);
+        const size_t segundo = tx2.find("INCLUIRITEM", tx2.find("INCLUIRITEM") + 1);
+        ASSERT_NE(segundo, std::string::npos);
+        const std::string item1 = tx2.substr(0, segundo), item2 = tx2.substr(segundo);
+        EXPECT_NE(item1.find("NADICAO_I26=1\nNSEQADIC_I27=1\nCFABRICANTE_I28=FAB-1\n"), std::string::npos);
+        EXPECT_NE(item1.find("NADICAO_I26=2\nNSEQADIC_I27=2\nCFABRICANTE_I28=FAB-2\n"), std::string::npos);
+        EXPECT_EQ(item1.find("FAB-5"), std::string::npos) << nativo;
+        EXPECT_NE(item2.find("NDI_I19=2600067890\nXLOCDESEMB_I21=Porto de Itajaí\nUFDESEMB_I22=SC\n"
+                             "TPVIATRANSP_I23A=4\nTPINTERMEDIO_I23C=1\nCEXPORTADOR_I24=EXP-7\n"
+                             "INCLUIRPARTE=ADI\nNADICAO_I26=5\nNSEQADIC_I27=1\nCFABRICANTE_I28=FAB-5\n"
+                             "SALVARPARTE=ADI\nINCLUIRPARTE=ADI\nNADICAO_I26=7\nNSEQADIC_I27=2\n"
+                             "CFABRICANTE_I28=FAB-7\nSALVARPARTE=ADI\nSALVARPARTE=DI\n"),
+                  std::string::npos)
+            << item2;
+        EXPECT_EQ(item2.find("FAB-1"), std::string::npos) << nativo;
+    }
+}
+
 // The animal transit guide goes only when the company's livestock parameters send it.
 TEST_F(TX2NFeTest, TheTransitGuideGoesWhenTheLivestockParametersSendIt) {
     nfeteste::AdicionaNota(Db(), {.id = 506});
