@@ -773,7 +773,8 @@ TEST(DriverFile, SequenceNumbersUnderContentionAreEachGivenOnce) {
     char pattern[] = "/tmp/notas-driver-XXXXXX";
     ASSERT_NE(::mkdtemp(pattern), nullptr);
     const std::string dir = pattern, path = dir + "/seq.db";
-    const db::driver::OpenOptions options{true, "DURNA", -1, -1, 5000, true};
+    // A wait far longer than any save here takes, so that a loaded machine cannot turn waiting into failing.
+    const db::driver::OpenOptions options{true, "DURNA", -1, -1, 60000, true};
     {
         auto c = db::driver::Open(path, options);
         c->Execute("CREATE SEQUENCE DURNA.SQ_DISPUTA");
