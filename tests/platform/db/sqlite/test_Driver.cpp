@@ -831,7 +831,7 @@ TEST(DriverFile, BytesBoundAreStoredAsBlobs) {
     char pattern[] = "/tmp/notas-driver-XXXXXX";
     ASSERT_NE(::mkdtemp(pattern), nullptr);
     const std::string dir = pattern, path = dir + "/bytes.db";
-    const std::string zip("PK\x03\x04\x14\x00\x08\x08\xff\xfe\x80\xc3", 14);
+    const std::string zip("PK\x03\x04\x14\x00\x08\x08\xff\xfe\x80\xc3", 12);
     const std::string texto = "Modelo de contrato: ação";
     auto c = db::driver::Open(path, {true, "DURNA"});
     c->Execute("CREATE TABLE DURNA.M (ID NUMBER(5), MODELO BLOB, NOME VARCHAR2(60))");
