@@ -182,6 +182,11 @@ const std::string& PesquisaGrid() {
     return sql;
 }
 
+std::string TotaisRodape(const std::string& pesquisa) {
+    return "/*PRG# 6773*/\nSELECT COUNT(*) QUANTIDADE, NVL(SUM(T.VALOR_TOTAL), 0) VALOR_TOTAL FROM (\n" +
+           pesquisa + "\n) T";
+}
+
 const std::string& AtualizaNota() {
     static const std::string sql =
         "/*PRG# 6773*/ UPDATE DURNA_MAT.NOTA_ENTRADA SET\n"

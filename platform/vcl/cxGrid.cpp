@@ -239,6 +239,8 @@ rtl::Variant TcxGridDataController::FooterSummaryValues(int index) const {
     const TcxGridSummaryItem& item = FooterSummaryItems.at(static_cast<size_t>(index));
     summaries_.resize(FooterSummaryItems.size());
     auto& kept = summaries_[static_cast<size_t>(index)];
+    if (!kept && OnFooterSummary)
+        kept = OnFooterSummary(index);
     if (!kept)
         kept = ComputeSummary(item);
     return *kept;
@@ -399,7 +401,9 @@ void TcxGridTableView::Refresh() {
 void TcxGridTableView::RowsChanged() {
     DataController_.summaries_.clear();
     Sort();
-    top_ = std::clamp(top_, 0, std::max(0, ViewRowCount() - PageRows()));
+    // The position needs the rows only as far as its page: a large result is not read to its end.
+    const int rows = filtered_ ? ViewRowCount() : data_.KnowRows(top_ + PageRows());
+    top_ = std::clamp(top_, 0, std::max(0, rows - PageRows()));
     FollowFocus();
     NotifyStructure();
 }

@@ -189,6 +189,9 @@ public:
                                          const std::string& format);
     // Over every row of the result; kept until the rows change.
     rtl::Variant FooterSummaryValues(int index) const;
+    // Answers an item's value from elsewhere (the engine over the same statement), so the footer need not
+    // read every row; nothing answered, the value is computed from the rows.
+    std::function<std::optional<rtl::Variant>(int index)> OnFooterSummary;
     std::string FooterSummaryText(int index) const;
 
 private:
