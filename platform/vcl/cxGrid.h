@@ -364,6 +364,9 @@ public:
     int RowAt(int viewIndex) const;
     // How many rows the view shows.
     int ViewRowCount() const;
+    // The same, counted only up to `rows` where that reads less of the result (a view showing the result
+    // as it comes): answers at least `rows` when there are so many.
+    int ViewRowCountUpTo(int rows) const;
     // The grouping columns by their GroupIndex.
     std::vector<TcxGridColumn*> GroupColumns() const;
     // The rows a grouped view shows, group rows included; empty for a view that is not grouped.
