@@ -4,11 +4,11 @@ namespace NotasEntradaSQL {
 
 namespace {
 
-// One branch of the search; the ordinary notes (devolucao false) and the customer returns differ only in the
-// return join, the origins and situations, the state rule and the two return columns.
-std::string Ramo(bool devolucao) {
+// The select list of a branch of the search.
+std::string Colunas(bool devolucao) {
     std::string s;
     s += "  SELECT N.*,\n";
+
     s += "         CASE WHEN N.DATA_BAIXA_DIVERGENCIA IS NOT NULL THEN 'FECHADA'\n";
     s += "              WHEN N.SITUACAO = 'A' THEN 'ABERTA'\n";
     s += "              WHEN N.SITUACAO = 'C' THEN 'CANCELADA'\n";
@@ -81,6 +81,12 @@ std::string Ramo(bool devolucao) {
     s += "         NVL(FORN.NATUREZA_ESTABELECIMENTO, 0) NATUREZA_ESTABELECIMENTO,\n";
     s += "         NVL(EMP.EXIGE_BENEFICIO_FISCAL_ICMS, 0) EXIGE_BENEFICIO_FISCAL_ICMS,\n";
     s += "         CLI.ORGAO_PUBLICO\n";
+    return s;
+}
+
+// The joins and the filter of a branch of the search.
+std::string From(bool devolucao) {
+    std::string s;
     s += "    FROM DURNA_MAT.V_NOTA_ENTRADA N\n";
     if (devolucao)
         s += "    JOIN DURNA_VEN.DEVOLUCAO_CLIENTE DC ON DC.SEQUENCIAL_NOTA_ENTRADA = "
@@ -133,10 +139,22 @@ std::string Ramo(bool devolucao) {
     return s;
 }
 
-// The search without its outermost select list.
-std::string Corpo() {
+// One branch of the search; the ordinary notes (devolucao false) and the customer returns differ only in the
+// return join, the origins and situations, the state rule and the two return columns. Lean, the branch
+// gives only what the footer's aggregate and the situation filter read, over the same joins and filter.
+std::string Ramo(bool devolucao, bool enxuto) {
     std::string s;
-    s += " FROM (\n";
+    if (enxuto)
+        s += "  SELECT N.VALOR_TOTAL, N.SITUACAO, N.DATA_BAIXA_DIVERGENCIA, N.ID_NOTA_FISCAL\n";
+    else
+        s += Colunas(devolucao);
+    s += From(devolucao);
+    return s;
+}
+
+// The columns the search computes over its branches' rows.
+std::string Calculadas() {
+    std::string s;
     s += "SELECT X.*,\n";
     s += "       NFE.SITUACAO SITUACAO_NFE,\n";
     s += "       NVL((SELECT COUNT(*) FROM DURNA_NFE.NOTA_FISCAL_CCE CCE\n";
@@ -151,10 +169,21 @@ std::string Corpo() {
     s += "       NFE.USUARIO_CRIACAO || ' ' || TO_CHAR(NFE.DATA_CRIACAO, 'DD/MM/YYYY HH24:MI') CRIACAO,\n";
     s += "       NVL(NFE.EMITENTE, 1) EMITENTE,\n";
     s += "       0 SELECAO\n";
+    return s;
+}
+
+// The search without its outermost select list; lean, its rows hold only the branches' lean columns.
+std::string Corpo(bool enxuto = false) {
+    std::string s;
+    s += " FROM (\n";
+    if (enxuto)
+        s += "SELECT X.*\n";
+    else
+        s += Calculadas();
     s += "  FROM (\n";
-    s += Ramo(false);
+    s += Ramo(false, enxuto);
     s += "  UNION ALL\n";
-    s += Ramo(true);
+    s += Ramo(true, enxuto);
     s += "       ) X\n";
     s += "  LEFT JOIN DURNA_NFE.NOTA_FISCAL NFE ON NFE.ID_NOTA_FISCAL = X.ID_NOTA_FISCAL\n";
     s += " WHERE ((:CANCELADA = 'S' AND X.SITUACAO = 'C')\n";
@@ -180,6 +209,18 @@ const std::string& PesquisaGrid() {
         return "/*PRG# 6773*/\nSELECT " + cols + Corpo();
     }();
     return sql;
+}
+
+std::string TotaisRodape(const std::string& pesquisa) {
+    const std::string agregado =
+        "/*PRG# 6773*/\nSELECT COUNT(*) QUANTIDADE, NVL(SUM(VALOR_TOTAL), 0) VALOR_TOTAL";
+    // The grid's own search counts over the lean rows of the same joins and filter; a search the person
+    // filtered further is counted over its own rows.
+    const std::string texto =
+        pesquisa.substr(0, pesquisa.find_last_not_of("\r\n") + 1); // as a TStrings gives it
+    if (texto == PesquisaGrid())
+        return agregado + Corpo(true);
+    return agregado + " FROM (\n" + pesquisa + "\n) T";
 }
 
 const std::string& AtualizaNota() {

@@ -15,6 +15,11 @@ const std::string& PesquisaNotas();
 // The same search with the grid's columns only (qryGrid).
 const std::string& PesquisaGrid();
 
+// The grid's footer by the engine: QUANTIDADE, the rows of `pesquisa`, and VALOR_TOTAL, the sum of their
+// VALOR_TOTAL (0 when none has one). `pesquisa` is the grid's statement as it stands, its filter
+// included; it takes the same parameters.
+std::string TotaisRodape(const std::string& pesquisa);
+
 // The header update of Upd_Nota_Entrada (ModifySQL).
 const std::string& AtualizaNota();
 

@@ -124,6 +124,7 @@ TF_NotasEntrada::TF_NotasEntrada(rtl::TComponent* AOwner) : TF_EntryGrid2(AOwner
     };
     cxDBTNotas->OnCustomDrawCell = [this](TcxGridTableView* v, TcxCanvas* c, TcxGridTableDataCellViewInfo* i,
                                           bool& done) { cxDBTNotasCustomDrawCell(v, c, i, done); };
+    cxDBTNotas->DataController->OnFooterSummary = [this](int item) { return TotalRodape(item); };
     cxDBTNotas->OnCellDblClick = [this](TcxGridTableView*, TcxGridTableDataCellViewInfo*, bool& handled) {
         handled = true;
         B_AlteraClick(cxDBTNotas);
@@ -213,7 +214,31 @@ void TF_NotasEntrada::Q_Nota_EntradaBeforeOpen(db::TDataSet*) {
 }
 
 void TF_NotasEntrada::qryGridBeforeOpen(db::TDataSet*) {
+    totaisRodape_.clear();
     DefineParametros(qryGrid);
+}
+
+std::optional<Variant> TF_NotasEntrada::TotalRodape(int item) {
+    if (!qryGrid->Active() || !cxDBTNotas->DataController->GridMode())
+        return std::nullopt;
+    const TcxGridSummaryItem& resumo =
+        cxDBTNotas->DataController->FooterSummaryItems.at(static_cast<size_t>(item));
+    const bool quantidade = resumo.Kind == skCount;
+    const bool valor = resumo.Kind == skSum && resumo.Column == cxValorTotal;
+    if (!quantidade && !valor)
+        return std::nullopt;
+    if (totaisRodape_.empty()) {
+        auto q = std::make_unique<db::TQuery>(nullptr);
+        q->SetDatabaseName("Data_Base");
+        q->SQL().SetText(NotasEntradaSQL::TotaisRodape(qryGrid->SQL().Text()));
+        for (const auto& p : qryGrid->Params())
+            if (db::TParam* destino = q->Params().FindParam(p->Name()))
+                destino->Assign(*p);
+        q->Open();
+        totaisRodape_ = {q->FieldByName("QUANTIDADE")->Value(), q->FieldByName("VALOR_TOTAL")->Value()};
+    }
+    return quantidade ? Variant(static_cast<int>(totaisRodape_[0].AsInteger(0)))
+                      : Variant(totaisRodape_[1].AsFloat(0));
 }
 
 void TF_NotasEntrada::Q_Nota_EntradaAfterOpen(db::TDataSet*) {

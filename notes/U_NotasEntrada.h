@@ -3,6 +3,7 @@
 // grid with a selection column, and from the chosen note opens the note form, the e-document manager, the
 // correction letters, the NF-e events and the change history; exports the ticked notes' documents.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -77,12 +78,17 @@ private:
     int EmpresaSelecionada() const;
     void ReabreNota(const rtl::Variant& sequencial);
     void DefineParametros(db::TSQLDataSet* query);
+    // A footer item's value by the engine while the grid shows the result as it comes (no dynamic
+    // filters): the count and the sum of the value column, read once per opening of the grid's query.
+    std::optional<rtl::Variant> TotalRodape(int item);
 
     // Owned by the application; forgotten, with the global, when something else frees it first.
     rtl::TComponentLink<TF_NotasEntradaDetalhe> F_NotasEntradaDetalhe{
         [] { ::F_NotasEntradaDetalhe = nullptr; }};
     // Notes posted whose database update runs once their cached header update is applied.
     std::vector<rtl::Variant> notasAtualizar_;
+    // QUANTIDADE and VALOR_TOTAL of the grid's current opening; empty until the footer asks.
+    std::vector<rtl::Variant> totaisRodape_;
 };
 
 extern TF_NotasEntrada* F_NotasEntrada;

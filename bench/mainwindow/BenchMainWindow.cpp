@@ -1,14 +1,17 @@
 // The incoming-notes window on a demo database of 200,000 notes, each goal's two sides run in turns:
-// - mainwindow_search: the whole period searched with the grid filled, against the same statement with the
-//   same bindings stepped alone through sqlite3_step, every column of every row read; five pairs a run.
+// - mainwindow_search: the whole period searched, the grid's first page and the footer's count and sum
+//   shown, against the same statement with the same bindings stepped alone through sqlite3_step for the
+//   first page's rows (every column read) and the footer's aggregate over the same filter; five pairs a
+//   run. mainwindow_search_first_page: the window's side of it, in seconds.
 // - mainwindow_dynamic_filters: with the filters on, the view sorts every row of the result by the
-//   supplier's name, keeps the notes issued from the middle of the period on and shows its first page;
-//   against a plain sort and filter of the same rows in memory (name and issue date copied out once,
-//   filtered, stable-sorted by the name, the first page's names read).
+//   supplier's name, keeps the notes issued from the middle of the period on and shows its first page,
+//   the first activation after a fresh search (untimed), which reads every row; against the statement's
+//   rows stepped bare and the fastest plain sort and filter of them in memory (the name's rank and the
+//   issue date copied out once, filtered, stable-sorted by the rank, the first page's names read).
 // - mainwindow_select_all: "Selecionar Todos" on a 10,000-note result against one walk over the grid's
 //   query.
 // - mainwindow_memory: not a timing, the memory the open window holds at its peak with about 100,000 notes
-//   in the grid (dynamic filters on), in hundreds of megabytes.
+//   in the grid (dynamic filters on), in megabytes.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <sqlite3.h>
@@ -16,6 +19,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -112,11 +116,10 @@ Fixture& fixture() {
     return f;
 }
 
-// The search statement alone, as the window binds it, every column of every row read.
+// A statement of the search alone, as the window binds it, every column of the rows read.
 struct Bare {
     sqlite3_stmt* st = nullptr;
-    Bare(Fixture& f, int empresa, rtl::TDateTime fim) {
-        const std::string sql = NotasEntradaSQL::PesquisaGrid();
+    Bare(Fixture& f, const std::string& sql, int empresa, rtl::TDateTime fim) {
         auto prepared = f.conn->Prepare(sql);
         const std::vector<std::string> nomes = prepared->ParamNames();
         const std::string texto = f.conn->TranslateSql(sql);
@@ -132,11 +135,12 @@ struct Bare {
         }
     }
     ~Bare() { sqlite3_finalize(st); }
-    int Run() const {
+    // Steps at most `limite` rows; answers how many.
+    int Run(int limite = std::numeric_limits<int>::max()) const {
         sqlite3_reset(st);
         int rows = 0;
         size_t bytes = 0;
-        while (sqlite3_step(st) == SQLITE_ROW) {
+        while (rows < limite && sqlite3_step(st) == SQLITE_ROW) {
             ++rows;
             for (int c = 0; c < sqlite3_column_count(st); ++c) {
                 benchmark::DoNotOptimize(sqlite3_column_value(st, c));
@@ -146,87 +150,155 @@ struct Bare {
         benchmark::DoNotOptimize(bytes);
         return rows;
     }
+    // The first column of the first row, stepped anew.
+    double Primeiro() const {
+        sqlite3_reset(st);
+        return sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_double(st, 0) : -1;
+    }
 };
 
 bench::Sides gSearch, gFilters, gSelect;
 double gPeakMB = -1;
 int gSearchRows = 0, gSelectRows = 0, gMemoryRows = 0;
 
+// What the person meets: the search shows the grid's first page and the footer's count and sum. The
+// statement alone does the same: its first page's rows and the footer's aggregate over the same filter.
 void BM_SearchWholePeriod(benchmark::State& state) {
     auto& f = fixture();
     f.janela->AtivaFiltrosDinamicos(false);
     f.Periodo(0, Inicio(), FimDoPeriodo());
-    Bare bare(f, 0, FimDoPeriodo());
+    vcl::TcxGridDBTableView& view = *f.janela->cxDBTNotas;
+    const int pagina = view.PageRows();
+    Bare linhas(f, NotasEntradaSQL::PesquisaGrid(), 0, FimDoPeriodo());
+    Bare totais(f, NotasEntradaSQL::TotaisRodape(NotasEntradaSQL::PesquisaGrid()), 0, FimDoPeriodo());
+    std::string quantidade;
+    auto janela = [&] {
+        f.Pesquisa();
+        for (int r = 0, n = view.Data().KnowRows(pagina); r < n; ++r)
+            for (int c = 0; c < view.ColumnCount(); ++c)
+                benchmark::DoNotOptimize(view.ViewData->Rows(r).DisplayTexts(c));
+        quantidade = view.DataController->FooterSummaryText(0);
+        benchmark::DoNotOptimize(view.DataController->FooterSummaryText(1));
+    };
+    auto sozinha = [&] {
+        linhas.Run(pagina);
+        benchmark::DoNotOptimize(totais.Run());
+    };
+    // The two sides must agree on the rows before either is timed, and still after: every row of the
+    // statement, the grid's rows and the footer's count.
+    auto concordam = [&] {
+        gSearchRows = linhas.Run();
+        const int contadas = static_cast<int>(totais.Primeiro());
+        return f.Linhas() == gSearchRows && contadas == gSearchRows &&
+               quantidade == std::to_string(gSearchRows);
+    };
+    janela();
+    if (!concordam()) {
+        state.SkipWithError("the grid, its footer and the statement disagree on the rows");
+        return;
+    }
     bench::Interleave(
-        state, gSearch, [] {}, [&] { gSearchRows = bare.Run(); }, [&] { f.Pesquisa(); });
-    state.counters["rows"] = f.Linhas();
-    if (f.Linhas() != gSearchRows)
-        state.SkipWithError("the grid and the statement disagree on the rows");
+        state, gSearch, [] {}, sozinha, janela);
+    state.counters["rows"] = gSearchRows;
+    if (!concordam()) {
+        gSearch = {};
+        state.SkipWithError("the grid, its footer and the statement disagree on the rows");
+    }
 }
 
 // With the filters on the view does its work over every row of the result: the person sorts by the
 // supplier's name and keeps the notes issued from the middle of the period on; the view then shows its
-// first page. Turning them on alone only switches the view out of grid mode.
+// first page. Each round starts from a fresh search, so what is timed is the first activation a person
+// meets, with nothing the view kept from an earlier round.
 void BM_DynamicFiltersOn(benchmark::State& state) {
     auto& f = fixture();
     f.Periodo(0, Inicio(), FimDoPeriodo());
     vcl::TcxGridDBTableView& view = *f.janela->cxDBTNotas;
     const rtl::TDateTime meio = (Inicio() + FimDoPeriodo()) / 2;
-    auto desliga = [&] {
+    auto novaPesquisa = [&] {
         view.DataController->Filter->SetActive(false);
         view.DataController->Filter->Clear();
         f.janela->cxRazaoSocial->SortOrder = vcl::soNone;
         vcl::Input::MenuClick(*f.janela->DesativarFiltrosDinamicos1);
+        f.Pesquisa();
     };
-    desliga();
-    f.Pesquisa();
-    // The rows as plain values, copied out of the grid's query once.
+    novaPesquisa();
+    // The rows as plain values, copied out of the grid's query once: the name's rank among the names
+    // (computed once, so a round compares integers) and the issue date.
     struct Linha {
-        std::string razao;
+        int rank;
         double emissao;
     };
+    std::vector<std::string> nomes;
     std::vector<Linha> linhas;
     db::TDataSet* q = f.janela->qryGrid;
     db::TField* razao = q->FieldByName(f.janela->cxRazaoSocial->DataBinding->FieldName);
     db::TField* emissao = q->FieldByName(f.janela->cxEmissao->DataBinding->FieldName);
     q->DisableControls();
-    for (q->First(); !q->Eof(); q->Next())
-        linhas.push_back({razao->AsString(), emissao->IsNull() ? 0.0 : emissao->AsFloat()});
+    for (q->First(); !q->Eof(); q->Next()) {
+        nomes.push_back(razao->AsString());
+        linhas.push_back({0, emissao->IsNull() ? 0.0 : emissao->AsFloat()});
+    }
     q->EnableControls();
+    std::vector<std::string> distintos = nomes;
+    std::sort(distintos.begin(), distintos.end());
+    distintos.erase(std::unique(distintos.begin(), distintos.end()), distintos.end());
+    for (size_t i = 0; i < linhas.size(); ++i)
+        linhas[i].rank = static_cast<int>(std::lower_bound(distintos.begin(), distintos.end(), nomes[i]) -
+                                          distintos.begin());
     const int pagina = view.PageRows();
-    int mostradas = 0, emMemoria = 0;
-    bench::Interleave(
-        state, gFilters, desliga,
-        [&] {
-            std::vector<const Linha*> vistas;
-            vistas.reserve(linhas.size());
-            for (const Linha& l : linhas)
-                if (l.emissao >= meio)
-                    vistas.push_back(&l);
-            std::stable_sort(vistas.begin(), vistas.end(),
-                             [](const Linha* a, const Linha* b) { return a->razao < b->razao; });
-            emMemoria = static_cast<int>(vistas.size());
-            for (int r = 0; r < std::min(emMemoria, pagina); ++r)
-                benchmark::DoNotOptimize(vistas[static_cast<size_t>(r)]->razao.data());
-        },
-        [&] {
-            vcl::Input::MenuClick(*f.janela->AtivarFiltrosDinamicos1);
-            f.janela->cxRazaoSocial->SortOrder = vcl::soAscending;
-            view.DataController->Filter->AddItem(f.janela->cxEmissao, vcl::foGreaterEqual,
-                                                 rtl::Variant::DateTime(meio));
-            view.DataController->Filter->SetActive(true);
-            mostradas = view.ViewRowCount();
-            for (int r = 0; r < std::min(mostradas, pagina); ++r)
-                benchmark::DoNotOptimize(
-                    view.ViewData->Rows(r).DisplayTexts(f.janela->cxRazaoSocial->Index()));
-        });
-    state.counters["rows"] = f.Linhas();
-    state.counters["shown"] = mostradas;
-    if (mostradas <= 0 || mostradas >= f.Linhas())
-        state.SkipWithError("the filter left no rows or every row");
-    if (mostradas != emMemoria)
-        state.SkipWithError("the view and the plain filter disagree on the rows shown");
-    desliga();
+    std::vector<std::string> paginaView, paginaMemoria;
+    std::vector<uint32_t> vistas;
+    vistas.reserve(linhas.size());
+    // The activation reads every row of the result first; so does the plain side, bare.
+    Bare todas(f, NotasEntradaSQL::PesquisaGrid(), 0, FimDoPeriodo());
+    auto emMemoria = [&] {
+        todas.Run();
+        vistas.clear();
+        for (uint32_t i = 0; i < linhas.size(); ++i)
+            if (linhas[i].emissao >= meio)
+                vistas.push_back(i);
+        std::stable_sort(vistas.begin(), vistas.end(),
+                         [&](uint32_t a, uint32_t b) { return linhas[a].rank < linhas[b].rank; });
+        paginaMemoria.clear();
+        for (size_t r = 0; r < std::min(vistas.size(), static_cast<size_t>(pagina)); ++r)
+            paginaMemoria.push_back(nomes[vistas[r]]);
+    };
+    auto naView = [&] {
+        vcl::Input::MenuClick(*f.janela->AtivarFiltrosDinamicos1);
+        f.janela->cxRazaoSocial->SortOrder = vcl::soAscending;
+        view.DataController->Filter->AddItem(f.janela->cxEmissao, vcl::foGreaterEqual,
+                                             rtl::Variant::DateTime(meio));
+        view.DataController->Filter->SetActive(true);
+        paginaView.clear();
+        for (int r = 0; r < std::min(view.ViewRowCount(), pagina); ++r)
+            paginaView.push_back(view.ViewData->Rows(r).DisplayTexts(f.janela->cxRazaoSocial->Index()));
+    };
+    // Both sides must show the same rows before either is timed, and still after.
+    auto concordam = [&] {
+        const int mostradas = view.ViewRowCount();
+        state.counters["rows"] = f.Linhas();
+        state.counters["shown"] = mostradas;
+        if (mostradas <= 0 || mostradas >= f.Linhas()) {
+            state.SkipWithError("the filter left no rows or every row");
+            return false;
+        }
+        if (mostradas != static_cast<int>(vistas.size()) || paginaView != paginaMemoria) {
+            state.SkipWithError("the view and the plain filter disagree on the rows shown");
+            return false;
+        }
+        return true;
+    };
+    emMemoria();
+    naView();
+    if (!concordam()) {
+        novaPesquisa();
+        return;
+    }
+    bench::Interleave(state, gFilters, novaPesquisa, emMemoria, naView);
+    if (!concordam())
+        gFilters = {};
+    novaPesquisa();
 }
 
 void BM_SelectAll(benchmark::State& state) {
@@ -289,6 +361,7 @@ int main(int argc, char** argv) {
             if (gSearch.Measured()) {
                 std::printf("(whole period: %d rows)\n", gSearchRows);
                 bench::PrintGoal("mainwindow_search", gSearch.second / gSearch.first, 1.5);
+                bench::PrintQuantity("mainwindow_search_first_page", "seconds", gSearch.second, 1);
             }
             if (gFilters.Measured())
                 bench::PrintGoal("mainwindow_dynamic_filters", gFilters.second / gFilters.first, 1.5);
@@ -298,7 +371,7 @@ int main(int argc, char** argv) {
             }
             if (gPeakMB >= 0) {
                 std::printf("(memory: %d rows, peak %.1f MB)\n", gMemoryRows, gPeakMB);
-                bench::PrintGoal("mainwindow_memory", gPeakMB / 100.0, 1);
+                bench::PrintQuantity("mainwindow_memory", "MB", gPeakMB, 100);
             }
         });
 }

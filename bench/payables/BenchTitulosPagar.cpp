@@ -294,8 +294,8 @@ int main(int argc, char** argv) {
                 bench::PrintGoal("payables_list", gList.second / gList.first, 1.5);
             }
             if (gKbPerRow >= 0)
-                bench::PrintGoal("payables_list_memory", gKbPerRow, 0.6);
+                bench::PrintQuantity("payables_list_memory", "KB_per_row", gKbPerRow, 0.6);
             if (gOpen >= 0)
-                bench::PrintGoal("payables_list_open", gOpen, 1.0);
+                bench::PrintQuantity("payables_list_open", "seconds", gOpen, 1.0);
         });
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Both sides of a goal measured in one run, in turns: each iteration times one round of the first side,
 // then one of the second, so a machine that slows down slows both alike. The best round of each side
-// counts. The goal line reads `NAME ratio R (goal G)`, signed and never clamped.
+// counts. The goal line reads `NAME ratio R (goal G)`, signed and never clamped; a goal on an absolute
+// quantity reads `NAME UNIT V (goal G)`, the unit in place of "ratio" (seconds, KB_per_row, MB).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -36,9 +37,13 @@ void Interleave(benchmark::State& state, Sides& sides, Before&& before, First&& 
     state.counters["second_ms"] = sides.second * 1e3;
 }
 
-inline void PrintGoal(const std::string& name, double ratio, double goal) {
-    std::printf("%s ratio %.4f (goal %g)\n", name.c_str(), ratio, goal);
+inline void PrintQuantity(const std::string& name, const std::string& unit, double value, double goal) {
+    std::printf("%s %s %.4f (goal %g)\n", name.c_str(), unit.c_str(), value, goal);
     std::fflush(stdout);
+}
+
+inline void PrintGoal(const std::string& name, double ratio, double goal) {
+    PrintQuantity(name, "ratio", ratio, goal);
 }
 
 // A benchmark program: the library's flags, `prepare` (what is built before anything is timed), every

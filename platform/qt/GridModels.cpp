@@ -2,6 +2,7 @@
 // draw hook, check-box columns and the footer's summaries.
 #include <QAbstractTableModel>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QImage>
 #include <QPainter>
@@ -378,9 +379,28 @@ public:
         display_ = tv_ ? tv_->DisplayRows() : std::vector<TcxGridDisplayRow>{};
         groups_ = tv_ ? tv_->GroupColumns() : std::vector<TcxGridColumn*>{};
         rows_ = !display_.empty() ? static_cast<int>(display_.size())
+                : Lazy()          ? tv_->Data().KnownRowCount()
                 : tv_             ? tv_->DataController->RecordCount()
                                   : 0;
         endResetModel();
+    }
+    // A view in grid mode shows the result as it comes: its rows come as the table scrolls down to them,
+    // a window at a time, so a large result shows at once.
+    bool Lazy() const { return tv_ && display_.empty() && tv_->DataController->GridMode(); }
+    bool canFetchMore(const QModelIndex& parent) const override {
+        return !parent.isValid() && Lazy() &&
+               (rows_ < tv_->Data().KnownRowCount() || !tv_->Data().AllRowsKnown());
+    }
+    void fetchMore(const QModelIndex& parent) override {
+        if (parent.isValid() || !Lazy())
+            return;
+        const int known = std::min(rows_ + tv_->Data().WindowSize(),
+                                   tv_->Data().KnowRows(rows_ + tv_->Data().WindowSize()));
+        if (known <= rows_)
+            return;
+        beginInsertRows({}, rows_, known - 1);
+        rows_ = known;
+        endInsertRows();
     }
     // The view row a table row shows; -1 for a group row.
     int ViewRow(int row) const {
@@ -426,12 +446,13 @@ public:
             }
             return {};
         }
-        if (viewRow >= tv_->DataController->RecordCount())
+        // Every row below rows_ is known: a lazy model holds only those, any other read them all.
+        if (viewRow >= tv_->Data().KnownRowCount())
             return {};
         TcxGridColumn* c = Column(index.column());
         const bool check = c->Properties->Kind == pkCheckBox;
         const int rec = tv_->RowAt(viewRow);
-        if (rec < 0 || rec >= tv_->Data().RowCount() || c->Index() < 0 ||
+        if (rec < 0 || rec >= tv_->Data().KnownRowCount() || c->Index() < 0 ||
             static_cast<size_t>(c->Index()) >= tv_->Data().Row(rec).Values.size())
             return {};
         const rtl::Variant value = tv_->Data().Row(rec).Values[static_cast<size_t>(c->Index())];
@@ -591,13 +612,16 @@ public:
         if (rows_.columnCount() > 1)
             for (int r : rows_.GroupRows())
                 table_->setSpan(r, 0, 1, rows_.columnCount());
+        const bool rodape = v && v->OptionsView->Footer && !v->DataController->FooterSummaryItems.empty();
         for (int s = 0; s < rows_.columnCount(); ++s) {
-            table_->setColumnWidth(s, rows_.Column(s)->Width());
-            foot_->setColumnWidth(s, rows_.Column(s)->Width());
+            // A column is widened to its footer's value, so a large total is not cut off.
+            const int largura = std::max(rows_.Column(s)->Width(), rodape ? FooterWidth(s) : 0);
+            table_->setColumnWidth(s, largura);
+            foot_->setColumnWidth(s, largura);
         }
         if (v && v->OptionsView->ColumnAutoWidth)
             table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-        foot_->setVisible(v && v->OptionsView->Footer && !v->DataController->FooterSummaryItems.empty());
+        foot_->setVisible(rodape);
         table_->verticalHeader()->setVisible(v && v->OptionsView->Indicator);
         ShowCurrent();
     }
@@ -643,6 +667,11 @@ public:
     QTableView* Table() { return table_; }
 
 private:
+    // The width a section's footer value needs, 0 when it has none.
+    int FooterWidth(int section) const {
+        const QString text = footer_.data(footer_.index(0, section), Qt::DisplayRole).toString();
+        return text.isEmpty() ? 0 : QFontMetrics(foot_->font()).horizontalAdvance(text) + 12;
+    }
     TCxModel rows_;
     TFooterModel footer_;
     QTableView* table_ = nullptr;

@@ -163,7 +163,7 @@ int TcxGridViewData::RowCount() const {
 }
 
 TcxGridViewRow TcxGridViewData::Rows(int index) const {
-    if (index < 0 || index >= RowCount())
+    if (index < 0 || index >= view_.ViewRowCountUpTo(index + 1))
         throw rtl::EListError(rtl::consts::Fmt(rtl::consts::SListIndexError, std::to_string(index)));
     TcxGridViewRow r;
     r.RecordIndex = view_.RowAt(index);
@@ -239,6 +239,8 @@ rtl::Variant TcxGridDataController::FooterSummaryValues(int index) const {
     const TcxGridSummaryItem& item = FooterSummaryItems.at(static_cast<size_t>(index));
     summaries_.resize(FooterSummaryItems.size());
     auto& kept = summaries_[static_cast<size_t>(index)];
+    if (!kept && OnFooterSummary)
+        kept = OnFooterSummary(index);
     if (!kept)
         kept = ComputeSummary(item);
     return *kept;
@@ -399,7 +401,8 @@ void TcxGridTableView::Refresh() {
 void TcxGridTableView::RowsChanged() {
     DataController_.summaries_.clear();
     Sort();
-    top_ = std::clamp(top_, 0, std::max(0, ViewRowCount() - PageRows()));
+    // The position needs the rows only as far as its page: a large result is not read to its end.
+    top_ = std::clamp(top_, 0, std::max(0, ViewRowCountUpTo(top_ + PageRows()) - PageRows()));
     FollowFocus();
     NotifyStructure();
 }
@@ -620,6 +623,10 @@ int TcxGridTableView::RowAt(int viewIndex) const {
 
 int TcxGridTableView::ViewRowCount() const {
     return filtered_ ? static_cast<int>(order_.size()) : data_.RowCount();
+}
+
+int TcxGridTableView::ViewRowCountUpTo(int rows) const {
+    return filtered_ ? static_cast<int>(order_.size()) : data_.KnowRows(rows);
 }
 
 TCellStyle TcxGridTableView::CellStyle(int row, const TcxGridColumn& column) {

@@ -189,6 +189,9 @@ public:
                                          const std::string& format);
     // Over every row of the result; kept until the rows change.
     rtl::Variant FooterSummaryValues(int index) const;
+    // Answers an item's value from elsewhere (the engine over the same statement), so the footer need not
+    // read every row; nothing answered, the value is computed from the rows.
+    std::function<std::optional<rtl::Variant>(int index)> OnFooterSummary;
     std::string FooterSummaryText(int index) const;
 
 private:
@@ -361,6 +364,9 @@ public:
     int RowAt(int viewIndex) const;
     // How many rows the view shows.
     int ViewRowCount() const;
+    // The same, counted only up to `rows` where that reads less of the result (a view showing the result
+    // as it comes): answers at least `rows` when there are so many.
+    int ViewRowCountUpTo(int rows) const;
     // The grouping columns by their GroupIndex.
     std::vector<TcxGridColumn*> GroupColumns() const;
     // The rows a grouped view shows, group rows included; empty for a view that is not grouped.

@@ -420,6 +420,34 @@ TEST_F(NotasEntradaTest, FiltrosDinamicosCarregamTudo) {
     EXPECT_TRUE(janela->cxDBTNotas->DataController->GridMode());
 }
 
+// The footer counts the search's notes under "Documento" and sums their "Valor Total" ("###,###,##0.00")
+// over every row of the result, also when the grid has read only the rows it shows.
+TEST_F(NotasEntradaTest, RodapeContaESomaTodaAPesquisa) {
+    // 250 more notes of company 2, numbered 1000 to 1249: more than the grid reads at once.
+    for (int n = 1000; n < 1250; ++n)
+        AddNota({.numero = n, .empresa = 2});
+    struct Caso {
+        int empresa;
+        const char* quantidade;
+        const char* valor;
+    } casos[] = {
+        {1, "9", "8.300,00"},        // notes 1, 2, 3, 6, 8, 10, 16, 18, 19 of 100 times their number
+        {2, "251", "28.113.900,00"}, // note 14 and the 250 more
+        {0, "260", "28.122.200,00"},
+    };
+    Abre();
+    auto* dados = janela->cxDBTNotas->DataController;
+    for (const Caso& c : casos) {
+        Escolhe(c.empresa);
+        Input::Key(*janela, VK_F9);
+        EXPECT_EQ(dados->FooterSummaryText(0), c.quantidade) << c.empresa;
+        EXPECT_EQ(dados->FooterSummaryText(1), c.valor) << c.empresa;
+    }
+    EXPECT_FALSE(janela->cxDBTNotas->Data().AllRowsKnown());
+    EXPECT_EQ(dados->RecordCount(), 260);
+    EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
 TEST_F(NotasEntradaTest, GravacaoDoCabecalhoSegueAsRegrasDasColunas) {
     Db().Execute(
         "INSERT INTO DURNA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL) VALUES (5, 'T')");
