@@ -112,6 +112,15 @@ public:
     virtual void verificarMDFeViagemRomaneio(int32_t sequencial_romaneio, int32_t id_cte_viagem) = 0;
     virtual std::string impressoraRelatorios() const = 0;
     virtual const std::string& logoImpressosCTe() = 0;
+
+    // What the NF-e cancellation reaches besides: the manager's cancellation of one note, the database-only
+    // cancellation of a printed note, the trips of a cancelled load list, and the order's flags of a closed
+    // slaughter date and of an ICMS collection slip.
+    virtual void cancelarNFe(double id_nota_fiscal, const std::string& chave_acesso) = 0;
+    virtual void cancelarNotaImpressa(double id_nota_fiscal) = 0;
+    virtual void cancelarIntegracaoViagemMonitoramento() = 0;
+    virtual const bool& PossuiAbateApurado() const = 0;
+    virtual const bool& PossuiGuiaRecolhimentoICMS() const = 0;
 };
 
 // What the tabs of the manager over the document-manager server reach besides: the reading of a consult

@@ -155,6 +155,7 @@ TF_eDocBase::TF_eDocBase(rtl::TComponent* AOwner, bool nativo) : TF_Single_Form5
     UPD_UsuarioPreferencias->InsertSQL().SetText(ImpressaoEdocSQL::InserePreferencias);
     registrarRotinasNFe();
     registrarRotinasImpressao();
+    cancelamentoNFe_ = std::make_unique<CancelamentoNFe>(*this);
     abaNFSe_ = std::make_unique<AbaNFSe>(*this, *TX2NFSe);
     Q_NFSe->AfterOpen = [this](db::TDataSet* d) { abaNFSe_->Q_NFSeAfterOpen(d); };
     abaNFSe_->registrarRotinasNFSe();

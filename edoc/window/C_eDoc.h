@@ -16,6 +16,7 @@
 #include "edoc/ItensComboEdoc.h"
 #include "edoc/TextosEdocJanela.h"
 #include "edoc/U_GerenciadorEdoc.h"
+#include "edoc/cancel/CancelamentoNFe.h"
 #include "edoc/cte/AbaCTe.h"
 #include "edoc/manager_api/U_ManagerAPI.h"
 #include "edoc/mdfe/AbaMDFe.h"
@@ -77,6 +78,8 @@ public:
     const bool& UtilizaSistemaMonitoramento() const override { return utilizaSistemaMonitoramento; }
     bool& PermiteContingenciaFSDA() override { return vPermiteContigenciaFSDA; }
     const bool& SemControle() const override { return FSemControle; }
+    const bool& PossuiAbateApurado() const override { return vPossuiAbateApurado; }
+    const bool& PossuiGuiaRecolhimentoICMS() const override { return vPossuiGuiaRecolhimentoICMS; }
 
     // IImplementsEdoc
     void parametroControleDataFaturamento(int32_t pParametroDataFaturamento,
@@ -404,7 +407,7 @@ public:
     // whose carrier is monitored, with no note pending, not sent yet), their trips cancelled after a
     // cancellation (no authorised note left), and to the traceability service; a line per load list.
     void enviarXmlViagemMonitoramento();
-    void cancelarIntegracaoViagemMonitoramento();
+    void cancelarIntegracaoViagemMonitoramento() override;
     void enviarXmlSafeTraceRomaneios();
     // After an NF-e send, for a company whose monitoring goes through the trip-monitoring window: each load
     // list of the tab (key 14) with no note pending and not sent yet, handed to a window of its own.
@@ -421,33 +424,30 @@ public:
     void DBText4Click(rtl::TObject* Sender);
     void CopiarChaveAcesso1Click(rtl::TObject* Sender);
 
-    // NF-e cancellation: the selection's checks, the dialog and the notes one by one, each through
-    // `cancelarNota` (the query on its row).
-    void verificaSelecaoCancelamento(db::TDataSet& query);
-    using CancelamentoDaNota = std::function<void(db::TDataSet& nota)>;
-    void gerenciaCancelamento(db::TDataSet& query, const CancelamentoDaNota& cancelarNota);
+    // NF-e cancellation, over this window.
+    CancelamentoNFe& cancelamentoNFe() { return *cancelamentoNFe_; }
     // A note of a company without NF-e, printed on its form: cancelled in the database only.
-    void cancelarNotaImpressa(double id_nota_fiscal);
-    virtual void cancelarNFe(double id_nota_fiscal, const std::string& chave_acesso) = 0;
-    // The order of the note's outgoing note has a return occurrence.
-    static bool VerificaBO(double id_nota_fiscal);
+    void cancelarNotaImpressa(double id_nota_fiscal) override;
+    void cancelarNFe(double id_nota_fiscal, const std::string& chave_acesso) override = 0;
     // The dialog of the running cancellation (owned by the facade while it runs).
     TF_eDocCancelamento* dialogoCancelamento = nullptr;
 
 protected:
     std::unique_ptr<AbaCTe> abaCTe_;
     std::unique_ptr<AbaMDFe> abaMDFe_;
-    // The NF-e branch of the cancel button; `imprime` 1: the "Formulário" cancel of the pre-printed panel,
-    // which asks its own question (`pergunta`; the cancel button's when null).
-    void cancelarNFeSelecionadas(int32_t imprime = 0, const char* pergunta = nullptr);
-    // The note a cancellation acts on (Q_cancelamento) when it is authorised and no active manifest holds
-    // it; null after the warning otherwise.
-    std::unique_ptr<db::TQuery> notaCancelavel(double id_nota_fiscal, bool nativo) override;
-    // The cancel button's road over the notes `selecionar` gives: the checks, the question, the dialog, each
-    // note through `cancelarNota`, then `depois`; an error restores the ticks and goes to the log in red.
+    std::unique_ptr<CancelamentoNFe> cancelamentoNFe_;
+    void cancelarNFeSelecionadas(int32_t imprime = 0, const char* pergunta = nullptr) {
+        cancelamentoNFe_->cancelarNFeSelecionadas(imprime, pergunta);
+    }
+    std::unique_ptr<db::TQuery> notaCancelavel(double id_nota_fiscal, bool nativo) override {
+        return cancelamentoNFe_->notaCancelavel(id_nota_fiscal, nativo);
+    }
     void cancelarNotasSelecionadas(const std::function<db::TDataSet*()>& selecionar,
-                                   const CancelamentoDaNota& cancelarNota, int32_t imprime,
-                                   const char* pergunta, const std::function<void()>& depois) override;
+                                   const std::function<void(db::TDataSet& nota)>& cancelarNota,
+                                   int32_t imprime, const char* pergunta,
+                                   const std::function<void()>& depois) override {
+        cancelamentoNFe_->cancelarNotasSelecionadas(selecionar, cancelarNota, imprime, pergunta, depois);
+    }
     // "Gerar Boleto" of the in-process manager, among the extras the button switch keeps.
     vcl::TButton* botaoBoletos_ = nullptr;
     // The transport's part of the NF-e entry operation (modes, status, environment) and of the show step.
