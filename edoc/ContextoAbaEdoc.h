@@ -24,6 +24,7 @@ class TF_eDocCancelamento;
 namespace fiscal {
 class TspdCTe;
 class TspdMDFe;
+class TspdNFe;
 } // namespace fiscal
 
 // Select all, none or invert on a list: each displayed row's key locates its first query row.
@@ -121,6 +122,18 @@ public:
     virtual void cancelarIntegracaoViagemMonitoramento() = 0;
     virtual const bool& PossuiAbateApurado() const = 0;
     virtual const bool& PossuiGuiaRecolhimentoICMS() const = 0;
+
+    // What the NF-e tab reaches besides: the CT-e and NF-e services tabs showing, one CT-e's XML for the
+    // export loop, the active list, the re-deliveries ticked on the load list and the reclassification
+    // webhook.
+    virtual bool abaCTeAtiva() const = 0;
+    virtual bool abaNFSeAtiva() const = 0;
+    virtual void exportarXmlCTe(const std::string& nome, const std::string& pasta,
+                                const std::string& xml) = 0;
+    virtual db::TQuery* queryAtiva() = 0;
+    virtual const int32_t& QuantidadeReentrega() const = 0;
+    virtual void enviarReclassificacaoWebhook(const std::string& AId_Reclassificacao,
+                                              const std::string& AOperacao) = 0;
 };
 
 // What the tabs of the manager over the document-manager server reach besides: the reading of a consult
@@ -146,6 +159,9 @@ public:
     virtual std::unique_ptr<fiscal::TspdMDFe>& ComponenteMDFe() = 0;
     virtual void statusServicoMDFe() = 0;
     virtual std::string& NomeImpressora() = 0;
+    // The NF-e component and the DANFE template it renders with.
+    virtual std::unique_ptr<fiscal::TspdNFe>& ComponenteNFe() = 0;
+    virtual std::string& ArquivoRTM() = 0;
     // "Gerar Boleto", among the buttons a tab shows or hides.
     virtual vcl::TButton* BotaoGerarBoleto() = 0;
     // An answer of a component read by its document (consulting it again when asked).

@@ -170,8 +170,8 @@ void TF_eDoc_Nativo::enviarLoteNFe(db::TDataSet& query, TRetornoManager& retorno
         // The authorised notes of the lot are e-mailed quietly, read again with their new situations.
         query.Close();
         query.Open();
-        verificaSelecaoReenviarEmail(query, true);
-        gerenciaReenvioemails(query, true);
+        abaNFe_->verificaSelecaoReenviarEmail(query, true);
+        abaNFe_->gerenciaReenvioemails(query, true);
     } catch (const rtl::EAbort&) {
         throw;
     } catch (const std::exception& e) {

@@ -119,8 +119,6 @@ TF_eDocBase::TF_eDocBase(rtl::TComponent* AOwner, bool nativo) : TF_Single_Form5
             {"btnInutiliza", &TButton::OnClick, &F::btnInutilizaClick},
             {"btnPreview", &TButton::OnClick, &F::btnPreviewClick},
             {"btnImprime", &TButton::OnClick, &F::btnImprimeClick},
-            {"BtnCertificados", &TButton::OnClick, &F::BtnCertificadosClick},
-            {"btnDesfazer", &TButton::OnClick, &F::btnDesfazerClick},
             {"btnExportaRomaneioExcel", &TSpeedButton::OnClick, &F::btnExportaRomaneioExcelClick},
             {"comboModo", &TComboBox::OnChange, &F::comboModoChange},
             {"comboModo", &TComboBox::OnCloseUp, &F::comboModoCloseUp},
@@ -156,6 +154,8 @@ TF_eDocBase::TF_eDocBase(rtl::TComponent* AOwner, bool nativo) : TF_Single_Form5
     registrarRotinasNFe();
     registrarRotinasImpressao();
     cancelamentoNFe_ = std::make_unique<CancelamentoNFe>(*this);
+    BtnCertificados->OnClick = [this](TObject* s) { abaNFe_->BtnCertificadosClick(s); };
+    btnDesfazer->OnClick = [this](TObject* s) { abaNFe_->btnDesfazerClick(s); };
     abaNFSe_ = std::make_unique<AbaNFSe>(*this, *TX2NFSe);
     Q_NFSe->AfterOpen = [this](db::TDataSet* d) { abaNFSe_->Q_NFSeAfterOpen(d); };
     abaNFSe_->registrarRotinasNFSe();

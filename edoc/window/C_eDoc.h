@@ -20,6 +20,7 @@
 #include "edoc/cte/AbaCTe.h"
 #include "edoc/manager_api/U_ManagerAPI.h"
 #include "edoc/mdfe/AbaMDFe.h"
+#include "edoc/nfe/AbaNFe.h"
 #include "edoc/nfe/U_GravacaoNFe.h"
 #include "forms/edoc/window/C_eDoc.dfm.h"
 #include "frame/C_Form5.h"
@@ -80,6 +81,7 @@ public:
     const bool& SemControle() const override { return FSemControle; }
     const bool& PossuiAbateApurado() const override { return vPossuiAbateApurado; }
     const bool& PossuiGuiaRecolhimentoICMS() const override { return vPossuiGuiaRecolhimentoICMS; }
+    const int32_t& QuantidadeReentrega() const override { return vQuantidadeReentrega; }
 
     // IImplementsEdoc
     void parametroControleDataFaturamento(int32_t pParametroDataFaturamento,
@@ -122,8 +124,6 @@ public:
     void btnPreviewClick(rtl::TObject* Sender);
     void btnImprimeClick(rtl::TObject* Sender);
     void btnObservacoesCompraGadoClick(rtl::TObject* Sender);
-    void BtnCertificadosClick(rtl::TObject* Sender);
-    void btnDesfazerClick(rtl::TObject* Sender);
     // The load list's grid into a spreadsheet file the user chooses.
     void btnExportaRomaneioExcelClick(rtl::TObject* Sender);
     void comboModoChange(rtl::TObject* Sender);
@@ -133,7 +133,7 @@ public:
     // Services of every operation.
     void exibirLog(const std::string& texto, vcl::TColor cor) override;
     void habilitaBotoes(bool habilitar, bool manterExtras) override;
-    db::TQuery* queryAtiva();
+    db::TQuery* queryAtiva() override;
     vcl::TcxGridTableView* gridAtiva();
     void gravarSelecaoRomaneio();
     void gravarSelecaoOrdemCompra();
@@ -174,7 +174,7 @@ public:
         abaCTe_->verificarCTeViagemRomaneio(sequencial_romaneio);
     }
     // One CT-e's XML as <pasta>/<nome>.xml, for the export loop.
-    void exportarXmlCTe(const std::string& nome, const std::string& pasta, const std::string& xml) {
+    void exportarXmlCTe(const std::string& nome, const std::string& pasta, const std::string& xml) override {
         abaCTe_->exportarXmlCTe(nome, pasta, xml);
     }
 
@@ -233,19 +233,15 @@ public:
     void lembrarModoAplicado();
     int indiceModoAplicado() const { return indiceModoAplicado_; }
 
-    // Checks of the NF-e tab.
+    // The NF-e tab (each manager's own writer and sender), and what the other tabs call it by here.
+    AbaNFe& abaNFe() { return *abaNFe_; }
     bool verificaSelecaoEnvio(const std::string& operacao) override;
-    void verificaSelecaoExportaXml(db::TDataSet& query);
-    void verificaSelecaoReenviarEmail(db::TDataSet& query, bool pEnviandoAposAutorizacao = false);
-    void verificaSelecaoAutorizada(db::TDataSet& query);
-    void verificaSelecaoFaturamento(db::TDataSet& query) override;
-    // The loops of the NF-e tab.
-    void gerenciaExportacao(db::TDataSet& query, const std::string& caminho) override;
-    void gerenciaReenvioemails(db::TDataSet& query, bool pEnviandoAposAutorizacao = false);
-    // One note's XML into a folder.
-    virtual void exportarXmlNFe(const std::string& chave, const std::string& caminho, double id_nota) = 0;
-    // The e-mail of the selection's current note, through the form's own enviarEmailNFe.
-    virtual void enviarEmailLinha(db::TDataSet& query, bool pEnviandoAposAutorizacao) = 0;
+    void verificaSelecaoFaturamento(db::TDataSet& query) override {
+        abaNFe_->verificaSelecaoFaturamento(query);
+    }
+    void gerenciaExportacao(db::TDataSet& query, const std::string& caminho) override {
+        abaNFe_->gerenciaExportacao(query, caminho);
+    }
     std::string numeracaoAutomaticaManager(const std::string& tipo) override;
     void VerificaVencimentoCertificado(const std::string& tipo) override;
     // Pre-send checks of load lists and cattle purchase orders.
@@ -254,9 +250,9 @@ public:
     static bool possuiAbateApuradoOrdemCompra(int32_t ordemCompra);
 
     // Dispatch by the tab showing.
-    bool abaCTeAtiva() const;
+    bool abaCTeAtiva() const override;
     bool abaMDFeAtiva() const override;
-    bool abaNFSeAtiva() const;
+    bool abaNFSeAtiva() const override;
     // The kind an action reaches: each dispatcher tests the tabs in its own order, else NF-e.
     TipoDocumentoEdoc tipoDocumentoDaOperacao(OperacaoEdoc operacao) const;
     // The routine of an action for a kind; an action without one answers "not available" from here.
@@ -393,7 +389,8 @@ public:
     void cancelarFaturamentoSupplierPay(double id_nota_fiscal);
     // Tells the reclassification webhook about a load list (operation "D": its invoicing was undone), when
     // the list has items from stock batches and the integration has the resource; raises on failure.
-    void enviarReclassificacaoWebhook(const std::string& AId_Reclassificacao, const std::string& AOperacao);
+    void enviarReclassificacaoWebhook(const std::string& AId_Reclassificacao,
+                                      const std::string& AOperacao) override;
     // Card sales of the selected notes (key 1) at the checkout: before a load list's send each authorised
     // note's pre-authorisation is checked, after a send or resolve its transaction is captured. A note that
     // fails goes back to "P" with one red line; nothing reaches the caller.
@@ -436,6 +433,7 @@ protected:
     std::unique_ptr<AbaCTe> abaCTe_;
     std::unique_ptr<AbaMDFe> abaMDFe_;
     std::unique_ptr<CancelamentoNFe> cancelamentoNFe_;
+    std::unique_ptr<AbaNFe> abaNFe_;
     void cancelarNFeSelecionadas(int32_t imprime = 0, const char* pergunta = nullptr) {
         cancelamentoNFe_->cancelarNFeSelecionadas(imprime, pergunta);
     }

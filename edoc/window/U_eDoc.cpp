@@ -3,6 +3,7 @@
 #include "edoc/MonitoramentoEdoc.h"
 #include "edoc/manager_api/RespostaManager.h"
 #include "edoc/mdfe/AbaMDFeServidor.h"
+#include "edoc/nfe/AbaNFeServidor.h"
 #include "edoc/tx2/U_TX2CTe.h"
 #include "edoc/tx2/U_TX2NFe.h"
 #include "platform/rtl/SysUtils.h"
@@ -35,6 +36,7 @@ TF_eDoc::TF_eDoc(rtl::TComponent* AOwner) : TF_eDocBase(AOwner, false) {
     auto mdfe = std::make_unique<AbaMDFeServidor>(*this, *this, *TX2MDFe);
     abaMDFeServidor_ = mdfe.get();
     abaMDFe_ = std::move(mdfe);
+    abaNFe_ = std::make_unique<AbaNFeServidor>(*this, *this);
     abaMDFe_->registrarRotinasMDFe();
 }
 

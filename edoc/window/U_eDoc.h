@@ -35,12 +35,8 @@ public:
     void consultarNFePorChave(const std::string& chave, TRetornoManager& retorno, double id) override;
     void consultarStatusServicoNFe() override;
 
-    // Modes, e-mail and XML export.
+    // Modes.
     void alterarModoEmissaoNFe(const std::string& modo) override;
-    void enviarEmailNFe(const std::string& chave, const std::string& nome_dest, const std::string& numero,
-                        double id_entidade_dest);
-    void exportarXmlNFe(const std::string& chave, const std::string& caminho, double id_nota) override;
-    void enviarEmailLinha(db::TDataSet& query, bool pEnviandoAposAutorizacao) override;
 
     // Recording.
     void preencherRetornoManager(const std::string& s, TRetornoManager& retorno, double id) override;

@@ -48,6 +48,8 @@ public:
     std::unique_ptr<fiscal::TspdCTe>& ComponenteCTe() override { return spdCTe; }
     std::unique_ptr<fiscal::TspdMDFe>& ComponenteMDFe() override { return spdMDFe; }
     std::string& NomeImpressora() override { return FNomeImpressora; }
+    std::unique_ptr<fiscal::TspdNFe>& ComponenteNFe() override { return spdNFe; }
+    std::string& ArquivoRTM() override { return vArquivoRTM; }
     vcl::TButton* BotaoGerarBoleto() override { return btnGerarBoleto; }
     // Number voiding through the NF-e component (for the NF-e voiding window).
     TRetornoManager InutilizarNFe(const std::string& aAno, const std::string& aCNPJCPF,
@@ -65,15 +67,10 @@ public:
     void consultarStatusServicoNFe() override;
     void lerRetornoSincronoNFe(const std::string& retorno, TRetornoManager& resultado, double id_nota_fiscal);
 
-    // Modes, the complete EPEC send, e-mail and XML export.
+    // Modes and the complete EPEC send.
     void alterarModoEmissaoNFe(const std::string& modo) override;
     // The stored texts of the query's notes from its current row as one lot, sent and recorded.
     void enviar_nfeEpec_completo(db::TDataSet& q_notas);
-    void enviarEmailNFe(const std::string& chave, bool mostrarProgresso, const rtl::TStrings& xml,
-                        double codigo_empresa, const std::string& nome_dest, const std::string& numero,
-                        double id_entidade_dest);
-    void exportarXmlNFe(const std::string& chave, const std::string& caminho, double id_nota) override;
-    void enviarEmailLinha(db::TDataSet& query, bool pEnviandoAposAutorizacao) override;
 
     // Recording.
     void preencherRetornoManager(const TRetornoManager& consulta, TRetornoManager& retorno,

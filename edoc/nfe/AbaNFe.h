@@ -1,0 +1,42 @@
+#pragma once
+// The NF-e tab as both managers share it: the selection checks, the XML export and e-mail loops, the
+// certificates per note and the undoing of a load list's invoicing; each manager's tab adds its own writer
+// and sender.
+#include <cstdint>
+#include <string>
+
+#include "edoc/ContextoAbaEdoc.h"
+
+class AbaNFe : protected AbaEdoc {
+public:
+    explicit AbaNFe(IContextoAbaEdoc& contexto);
+    virtual ~AbaNFe() = default;
+
+    // Checks of the NF-e tab.
+    void verificaSelecaoExportaXml(db::TDataSet& query);
+    void verificaSelecaoReenviarEmail(db::TDataSet& query, bool pEnviandoAposAutorizacao = false);
+    void verificaSelecaoAutorizada(db::TDataSet& query);
+    void verificaSelecaoFaturamento(db::TDataSet& query);
+    // The loops of the NF-e tab.
+    void gerenciaExportacao(db::TDataSet& query, const std::string& caminho);
+    void gerenciaReenvioemails(db::TDataSet& query, bool pEnviandoAposAutorizacao = false);
+    // One note's XML into a folder.
+    virtual void exportarXmlNFe(const std::string& chave, const std::string& caminho, double id_nota) = 0;
+    // The e-mail of the selection's current note, through the manager's own enviarEmailNFe.
+    virtual void enviarEmailLinha(db::TDataSet& query, bool pEnviandoAposAutorizacao) = 0;
+    void BtnCertificadosClick(rtl::TObject* Sender);
+    void btnDesfazerClick(rtl::TObject* Sender);
+
+protected:
+    bool abaCTeAtiva() const { return contexto_.abaCTeAtiva(); }
+    bool abaNFSeAtiva() const { return contexto_.abaNFSeAtiva(); }
+    void exportarXmlCTe(const std::string& n, const std::string& p, const std::string& x) {
+        contexto_.exportarXmlCTe(n, p, x);
+    }
+    db::TQuery* queryAtiva() { return contexto_.queryAtiva(); }
+    void enviarReclassificacaoWebhook(const std::string& id, const std::string& operacao) {
+        contexto_.enviarReclassificacaoWebhook(id, operacao);
+    }
+
+    const int32_t& vQuantidadeReentrega;
+};
