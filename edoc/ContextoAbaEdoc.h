@@ -15,6 +15,7 @@
 #include "platform/vcl/Controls.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Graphics.h"
+#include "platform/vcl/StdCtrls.h"
 #include "platform/vcl/cxGrid.h"
 
 struct TRetornoManager;
@@ -25,6 +26,7 @@ namespace fiscal {
 class TspdCTe;
 class TspdMDFe;
 class TspdNFe;
+class TspdNFCe;
 } // namespace fiscal
 
 // Select all, none or invert on a list: each displayed row's key locates its first query row.
@@ -134,6 +136,16 @@ public:
     virtual const int32_t& QuantidadeReentrega() const = 0;
     virtual void enviarReclassificacaoWebhook(const std::string& AId_Reclassificacao,
                                               const std::string& AOperacao) = 0;
+    // After a resolve: the invoicing, slips and cancelled invoicings of the notes; a note's form of issue;
+    // the status reply read (its mode); the load list's pending acquirer key, the load list of the tab's
+    // first row and the consult rhythm of a lot.
+    virtual void depoisDeResolverNFe(db::TDataSet& notas) = 0;
+    virtual void setarFormaEmissaoNFe(int32_t id_nota, int forma_emissao) = 0;
+    virtual std::string validarStatus(const std::string& retorno) = 0;
+    virtual bool romaneioPendenteChaveAdquirente(int32_t romaneio) = 0;
+    virtual const int32_t& SequencialRomaneio() const = 0;
+    virtual const int32_t& NumeroTentativas() const = 0;
+    virtual const int32_t& IntervaloConsulta() const = 0;
 };
 
 // What the tabs of the manager over the document-manager server reach besides: the reading of a consult
@@ -147,6 +159,9 @@ public:
                                        const std::string& texto) = 0;
     // The last cancellation answer's text.
     virtual std::string& MensagemCancelamento() = 0;
+    // The NF-e modes the server offers, and the choice of printing through the server.
+    virtual void carregarModosNFe() = 0;
+    virtual vcl::TCheckBox* CaixaUtilizaImpressaoEdoc() = 0;
 };
 
 // What the tabs of the in-process manager reach besides: the CT-e and MDF-e components, their service
@@ -162,6 +177,13 @@ public:
     // The NF-e component and the DANFE template it renders with.
     virtual std::unique_ptr<fiscal::TspdNFe>& ComponenteNFe() = 0;
     virtual std::string& ArquivoRTM() = 0;
+    // The NFC-e component, whether the window issues receipts, and the NF-e service status.
+    virtual std::unique_ptr<fiscal::TspdNFCe>& ComponenteNFCe() = 0;
+    virtual const bool& EmiteNFCe() const = 0;
+    virtual void statusServicoNFe() = 0;
+    // A document's XML the component wrote to its recipient folder (empty without one), and a note's stored.
+    virtual std::string xmlDestinatario(const std::string& chave, bool cte) const = 0;
+    virtual void gravarXMLDoArquivo(double id, const std::string& chave) = 0;
     // "Gerar Boleto", among the buttons a tab shows or hides.
     virtual vcl::TButton* BotaoGerarBoleto() = 0;
     // An answer of a component read by its document (consulting it again when asked).

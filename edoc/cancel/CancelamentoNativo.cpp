@@ -124,7 +124,7 @@ void TF_eDoc_Nativo::cancelarNFe(double id_nota_fiscal, const std::string&) {
             const TRetornoManager evento = lerRetornoEventoCancelamento(retornoEvento);
             TRetornoManager resultado;
             try {
-                consultarNFePorChave(chave, resultado, id_nota_fiscal);
+                abaNFe_->consultarNFePorChave(chave, resultado, id_nota_fiscal);
             } catch (const std::exception&) {
                 if (Contains(retornoEvento, "135"))
                     resultado = EventoRegistrado(retornoEvento);

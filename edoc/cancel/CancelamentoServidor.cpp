@@ -38,7 +38,7 @@ TRetornoManager TF_eDoc::validaRetornoCancelamento(const std::string& retorno, d
     mensagemCancelamento = mensagemRetornoCancelamento(retorno, ManagerAPI->delimitador);
     // Only the tax authority's own record of the note says whether it is cancelled.
     TRetornoManager r;
-    consultarNFePorChave(chave_acesso, r, id_nota);
+    abaNFeServidor_->consultarNFePorChave(chave_acesso, r, id_nota);
     return r;
 }
 
@@ -69,11 +69,12 @@ void TF_eDoc::cancelarNFe(double id_nota_fiscal, const std::string& chave_acesso
             ManagerAPI->validaException(resposta);
             const TRetornoManager resultado =
                 validaRetornoCancelamento(resposta, id_nota_fiscal, chave_acesso);
-            return TDesfechoCancelamento{
-                resultado.situacao == "C", mensagemCancelamento, [&, resultado] {
-                    setarSituacaoNFeCancelada(id_nota_fiscal, nota->FieldByName("CHAVE_ACESSO")->AsString(),
-                                              resultado.protocoloCancelamento, resultado.dataCancelamento);
-                    cancelarFaturamentoSupplierPay(id_nota_fiscal);
-                }};
+            return TDesfechoCancelamento{resultado.situacao == "C", mensagemCancelamento, [&, resultado] {
+                                             abaNFeServidor_->setarSituacaoNFeCancelada(
+                                                 id_nota_fiscal,
+                                                 nota->FieldByName("CHAVE_ACESSO")->AsString(),
+                                                 resultado.protocoloCancelamento, resultado.dataCancelamento);
+                                             cancelarFaturamentoSupplierPay(id_nota_fiscal);
+                                         }};
         });
 }

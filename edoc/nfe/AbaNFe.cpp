@@ -3,12 +3,15 @@
 #include "edoc/nfe/AbaNFeNativo.h"
 #include "edoc/nfe/AbaNFeServidor.h"
 
-AbaNFe::AbaNFe(IContextoAbaEdoc& contexto)
-    : AbaEdoc(contexto), vQuantidadeReentrega(contexto.QuantidadeReentrega()) {}
+AbaNFe::AbaNFe(IContextoAbaEdoc& contexto, TTX2NFe& tx2)
+    : AbaEdoc(contexto), vQuantidadeReentrega(contexto.QuantidadeReentrega()), TX2(&tx2) {}
 
-AbaNFeServidor::AbaNFeServidor(IContextoAbaEdoc& contexto, IContextoServidorEdoc& servidor)
-    : AbaNFe(contexto), AbaServidorEdoc(servidor) {}
+AbaNFeServidor::AbaNFeServidor(IContextoAbaEdoc& contexto, IContextoServidorEdoc& servidor, TTX2NFe& tx2)
+    : AbaNFe(contexto, tx2), AbaServidorEdoc(servidor),
+      CheckUtilizaImpressaoEdoc(servidor.CaixaUtilizaImpressaoEdoc()) {}
 
-AbaNFeNativo::AbaNFeNativo(IContextoAbaEdoc& contexto, IContextoNativoEdoc& nativo)
-    : AbaNFe(contexto), AbaNativoEdoc(nativo), spdNFe(nativo.ComponenteNFe()),
-      vArquivoRTM(nativo.ArquivoRTM()) {}
+AbaNFeNativo::AbaNFeNativo(IContextoAbaEdoc& contexto, IContextoNativoEdoc& nativo, TTX2NFe& tx2)
+    : AbaNFe(contexto, tx2), AbaNativoEdoc(nativo), spdNFe(nativo.ComponenteNFe()),
+      spdNFCe(nativo.ComponenteNFCe()), FIs_NFCe(nativo.EmiteNFCe()), vArquivoRTM(nativo.ArquivoRTM()),
+      vSequencialRomaneio(contexto.SequencialRomaneio()), vNumeroTentativas(contexto.NumeroTentativas()),
+      vIntervaloConsulta(contexto.IntervaloConsulta()) {}

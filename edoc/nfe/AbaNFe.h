@@ -1,15 +1,17 @@
 #pragma once
 // The NF-e tab as both managers share it: the selection checks, the XML export and e-mail loops, the
-// certificates per note and the undoing of a load list's invoicing; each manager's tab adds its own writer
-// and sender.
+// certificates per note and the undoing of a load list's invoicing; each manager's tab adds its own send,
+// resolve, consult, recording, writer and sender.
 #include <cstdint>
 #include <string>
 
 #include "edoc/ContextoAbaEdoc.h"
 
+class TTX2NFe;
+
 class AbaNFe : protected AbaEdoc {
 public:
-    explicit AbaNFe(IContextoAbaEdoc& contexto);
+    AbaNFe(IContextoAbaEdoc& contexto, TTX2NFe& tx2);
     virtual ~AbaNFe() = default;
 
     // Checks of the NF-e tab.
@@ -27,6 +29,13 @@ public:
     void BtnCertificadosClick(rtl::TObject* Sender);
     void btnDesfazerClick(rtl::TObject* Sender);
 
+    // The NF-e road, per manager.
+    virtual void enviarLoteNFe(db::TDataSet& query, TRetornoManager& retorno) = 0;
+    virtual void resolverNFeFacade(db::TDataSet& Q_Notas) = 0;
+    virtual void consultarNFePorChave(const std::string& chave, TRetornoManager& retorno, double id) = 0;
+    virtual void consultarStatusServicoNFe() = 0;
+    virtual void gravarSituacaoNFe(TRetornoManager& retorno, bool reenviar) = 0;
+
 protected:
     bool abaCTeAtiva() const { return contexto_.abaCTeAtiva(); }
     bool abaNFSeAtiva() const { return contexto_.abaNFSeAtiva(); }
@@ -37,6 +46,10 @@ protected:
     void enviarReclassificacaoWebhook(const std::string& id, const std::string& operacao) {
         contexto_.enviarReclassificacaoWebhook(id, operacao);
     }
+    void depoisDeResolverNFe(db::TDataSet& notas) { contexto_.depoisDeResolverNFe(notas); }
+    void setarFormaEmissaoNFe(int32_t id, int forma) { contexto_.setarFormaEmissaoNFe(id, forma); }
+    std::string validarStatus(const std::string& r) { return contexto_.validarStatus(r); }
 
     const int32_t& vQuantidadeReentrega;
+    TTX2NFe* const TX2;
 };

@@ -1,16 +1,45 @@
 #pragma once
-// The NF-e tab of the manager over the document-manager server: the XML export and the e-mail of a note
-// through the server.
+// The NF-e tab of the manager over the document-manager server: the lot send and its consult by lot, the
+// resend, the resolve, the consult by key, the service status, the recording of each answer, the XML export
+// and the e-mail of a note.
 #include <string>
 
 #include "edoc/nfe/AbaNFe.h"
+#include "platform/rtl/Classes.h"
+
+struct TNFe;
 
 class AbaNFeServidor : public AbaNFe, protected AbaServidorEdoc {
 public:
-    AbaNFeServidor(IContextoAbaEdoc& contexto, IContextoServidorEdoc& servidor);
+    AbaNFeServidor(IContextoAbaEdoc& contexto, IContextoServidorEdoc& servidor, TTX2NFe& tx2);
 
-    void exportarXmlNFe(const std::string& chave, const std::string& caminho, double id_nota) override;
-    void enviarEmailLinha(db::TDataSet& query, bool pEnviandoAposAutorizacao) override;
+    // NF-e send, resolve and consult.
+    void enviarLoteNFe(db::TDataSet& query, TRetornoManager& retorno) override;
+    void reenviarNFe(const std::string& id, const std::string& chave, TRetornoManager& retorno);
+    void resolverNFeFacade(db::TDataSet& Q_Notas) override;
+    void resolverNFe(double id, const std::string& chave, TRetornoManager& retorno);
+    void consultarNFePorChave(const std::string& chave, TRetornoManager& retorno, double id) override;
+    void consultarStatusServicoNFe() override;
+
+    // E-mail and XML export.
     void enviarEmailNFe(const std::string& chave, const std::string& nome_dest, const std::string& numero,
                         double id_entidade_dest);
+    void exportarXmlNFe(const std::string& chave, const std::string& caminho, double id_nota) override;
+    void enviarEmailLinha(db::TDataSet& query, bool pEnviandoAposAutorizacao) override;
+
+    // Recording.
+    void gravarSituacaoNFe(TRetornoManager& retorno, bool reenviar) override;
+    void gravarXMLNFe(const TRetornoManager& retorno);
+    void descartarNFe(const std::string& chave);
+    std::string xmlCancelamentoDestinatarioNFe(const std::string& chave);
+    void setarSituacaoNFeCancelada(double id_nota, const std::string& chave, const std::string& protocolo,
+                                   const std::string& dataCancelamento);
+
+private:
+    // The consult by lot of a sent lot, one reply line per note.
+    std::string consultarLote(double lote);
+    void montarLote(rtl::TStrings& lote, TNFe& nota);
+    void carregarModosNFe() { servidor_.carregarModosNFe(); }
+
+    vcl::TCheckBox* const CheckUtilizaImpressaoEdoc;
 };

@@ -155,7 +155,7 @@ void TF_eDoc::alterarModoEmissaoNFe(const std::string& modo) {
         // The server's actual mode again; a failure of that query stays in the log.
         comboModo->ItemIndex = indiceModoAplicado();
         try {
-            consultarStatusServicoNFe();
+            abaNFe_->consultarStatusServicoNFe();
         } catch (const std::exception& erro) {
             exibirLog(erro.what(), clRed);
         }
@@ -213,7 +213,7 @@ void TF_eDoc_Nativo::enviar_nfeEpec_completo(db::TDataSet& q_notas) {
             prot.XML->SetText(q_notas.FieldByName("ARQUIVO_NFE")->AsString());
             TRetornoManager retorno;
             interpretarRetornoNFe(id, prot, retorno, true, formaEmissaoSelecionada().descricao);
-            gravarSituacaoNFe(retorno, true);
+            abaNFe_->gravarSituacaoNFe(retorno, true);
             exibirLogRetorno(retorno, "NFe");
         }
     } catch (const rtl::EAbort&) {

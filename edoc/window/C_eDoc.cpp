@@ -975,7 +975,7 @@ void TF_eDocBase::consultarPorChaveFacade(const std::string& chave, TRetornoMana
         abaNFSe_->consultarNFSePorChave(chave, retorno, id);
         return;
     }
-    consultarNFePorChave(chave, retorno, id);
+    abaNFe_->consultarNFePorChave(chave, retorno, id);
 }
 
 std::string TF_eDocBase::numeracaoAutomaticaManager(const std::string& tipo) {
@@ -1017,7 +1017,7 @@ void TF_eDocBase::enviarNFeSelecionadas(db::TDataSet& query) {
             consultarPagamentosCartao();
         }
         TRetornoManager retorno;
-        enviarLoteNFe(query, retorno);
+        abaNFe_->enviarLoteNFe(query, retorno);
         if (abaRomaneioAtiva()) {
             enviarFaturamentoSupplierPay();
             solicitarBoletosSupplierPay();

@@ -82,6 +82,9 @@ public:
     const bool& PossuiAbateApurado() const override { return vPossuiAbateApurado; }
     const bool& PossuiGuiaRecolhimentoICMS() const override { return vPossuiGuiaRecolhimentoICMS; }
     const int32_t& QuantidadeReentrega() const override { return vQuantidadeReentrega; }
+    const int32_t& SequencialRomaneio() const override { return vSequencialRomaneio; }
+    const int32_t& NumeroTentativas() const override { return vNumeroTentativas; }
+    const int32_t& IntervaloConsulta() const override { return vIntervaloConsulta; }
 
     // IImplementsEdoc
     void parametroControleDataFaturamento(int32_t pParametroDataFaturamento,
@@ -215,8 +218,8 @@ public:
     std::string motivoContingenciaSelecionado() const override;
     void carregarMotivosContingencia(const std::string& lista) override;
     void exibirLogRetorno(const TRetornoManager& retorno, const std::string& prefixo) override;
-    std::string validarStatus(const std::string& retorno);
-    void setarFormaEmissaoNFe(int32_t id_nota, int forma_emissao);
+    std::string validarStatus(const std::string& retorno) override;
+    void setarFormaEmissaoNFe(int32_t id_nota, int forma_emissao) override;
     void HabilitarControleContingenciaEPEC(bool Habilitar);
     void TrataIndicadoresContingencia(const TFormaEmissao& Forma_Emissao);
     // Q_Parametros opened for the company of the active list when it is closed.
@@ -245,7 +248,7 @@ public:
     std::string numeracaoAutomaticaManager(const std::string& tipo) override;
     void VerificaVencimentoCertificado(const std::string& tipo) override;
     // Pre-send checks of load lists and cattle purchase orders.
-    bool romaneioPendenteChaveAdquirente(int32_t romaneio);
+    bool romaneioPendenteChaveAdquirente(int32_t romaneio) override;
     static bool possuiGuiaRecolhimentoICMS(double ordemCompra, double empresa);
     static bool possuiAbateApuradoOrdemCompra(int32_t ordemCompra);
 
@@ -278,11 +281,6 @@ public:
     void enviarNFeSelecionadas(db::TDataSet& query);
     // The customer expedition files of the sent notes of a load list.
     void enviarArquivosExpedicao(db::TDataSet& notas);
-    virtual void enviarLoteNFe(db::TDataSet& query, TRetornoManager& retorno) = 0;
-    virtual void resolverNFeFacade(db::TDataSet& Q_Notas) = 0;
-    virtual void consultarNFePorChave(const std::string& chave, TRetornoManager& retorno, double id) = 0;
-    virtual void consultarStatusServicoNFe() = 0;
-    virtual void gravarSituacaoNFe(TRetornoManager& retorno, bool reenviar) = 0;
 
     std::string vIdentificador;
     // The invoicing-date control the caller hands over (parametroControleDataFaturamento).
@@ -413,7 +411,7 @@ public:
     void BtnMonitoramentoClick(rtl::TObject* Sender);
     // After a resolve: the Supplier Pay invoicing and slips, the in-process manager's slips, and the
     // invoicing of each cancelled note cancelled at Supplier Pay (a failure logged in red).
-    void depoisDeResolverNFe(db::TDataSet& notas);
+    void depoisDeResolverNFe(db::TDataSet& notas) override;
     // Small lookups of the load-list and MDF-e tabs.
     static bool romaneioPossuiItemLote(double sequencial_romaneio);
     static bool modeloDocumentoMDFe(double id_mdfe, double& codigo_empresa, std::string& modelo);

@@ -78,8 +78,8 @@ void TF_eDocBase::executarRotina(OperacaoEdoc operacao) {
 void TF_eDocBase::registrarRotinasNFe() {
     using O = OperacaoEdoc;
     registrarRotina(O::Envia, Tipo::NFe, [this] { enviarNFeSelecionadas(*selecionarNFe()); });
-    registrarRotina(O::Resolve, Tipo::NFe, [this] { resolverNFeFacade(*selecionarNFe()); });
-    registrarRotina(O::AtualizaStatus, Tipo::NFe, [this] { consultarStatusServicoNFe(); });
+    registrarRotina(O::Resolve, Tipo::NFe, [this] { abaNFe_->resolverNFeFacade(*selecionarNFe()); });
+    registrarRotina(O::AtualizaStatus, Tipo::NFe, [this] { abaNFe_->consultarStatusServicoNFe(); });
     registrarRotina(O::ReenviaEmail, Tipo::NFe, [this] {
         abaNFe_->verificaSelecaoReenviarEmail(*selecionarNFe(), false);
         if (MessageDlg(TextosEdocJanela::kReenviarEmail, mtConfirmation, mbYesNo) == mrYes) {

@@ -3,7 +3,6 @@
 #include "edoc/MonitoramentoEdoc.h"
 #include "edoc/manager_api/RespostaManager.h"
 #include "edoc/mdfe/AbaMDFeServidor.h"
-#include "edoc/nfe/AbaNFeServidor.h"
 #include "edoc/tx2/U_TX2CTe.h"
 #include "edoc/tx2/U_TX2NFe.h"
 #include "platform/rtl/SysUtils.h"
@@ -36,7 +35,9 @@ TF_eDoc::TF_eDoc(rtl::TComponent* AOwner) : TF_eDocBase(AOwner, false) {
     auto mdfe = std::make_unique<AbaMDFeServidor>(*this, *this, *TX2MDFe);
     abaMDFeServidor_ = mdfe.get();
     abaMDFe_ = std::move(mdfe);
-    abaNFe_ = std::make_unique<AbaNFeServidor>(*this, *this);
+    auto nfe = std::make_unique<AbaNFeServidor>(*this, *this, *TX2);
+    abaNFeServidor_ = nfe.get();
+    abaNFe_ = std::move(nfe);
     abaMDFe_->registrarRotinasMDFe();
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "edoc/cte/AbaCTeServidor.h"
+#include "edoc/nfe/AbaNFeServidor.h"
 #include "edoc/window/C_eDoc.h"
 #include "forms/edoc/window/U_eDoc.dfm.h"
 
@@ -24,30 +25,16 @@ public:
     void sincronizarModoManager();
     // A long text in a small plain font, a short one as the window's own panel shows it.
     void exibirFalhaComunicacao(bool mostrar, const std::string& texto) override;
-    void carregarModosNFe();
+    void carregarModosNFe() override;
     std::string recortarXmlProc(const std::string& retorno);
-
-    // NF-e send, resolve and consult.
-    void enviarLoteNFe(db::TDataSet& query, TRetornoManager& retorno) override;
-    void reenviarNFe(const std::string& id, const std::string& chave, TRetornoManager& retorno);
-    void resolverNFeFacade(db::TDataSet& Q_Notas) override;
-    void resolverNFe(double id, const std::string& chave, TRetornoManager& retorno);
-    void consultarNFePorChave(const std::string& chave, TRetornoManager& retorno, double id) override;
-    void consultarStatusServicoNFe() override;
 
     // Modes.
     void alterarModoEmissaoNFe(const std::string& modo) override;
 
-    // Recording.
+    // The server's readings of an answer.
     void preencherRetornoManager(const std::string& s, TRetornoManager& retorno, double id) override;
     void interpretarRetornoNFe(double id, const std::string& chave, TRetornoManager& retorno, bool consultar,
                                const std::string& formaEmissao, const std::string& texto) override;
-    void gravarSituacaoNFe(TRetornoManager& retorno, bool reenviar) override;
-    void gravarXMLNFe(const TRetornoManager& retorno);
-    void descartarNFe(const std::string& chave);
-    std::string xmlCancelamentoDestinatarioNFe(const std::string& chave);
-    void setarSituacaoNFeCancelada(double id_nota, const std::string& chave, const std::string& protocolo,
-                                   const std::string& dataCancelamento);
 
     // Cancellation: one note through the server, the reply's message and the dialog's answer.
     void cancelarNFe(double id_nota_fiscal, const std::string& chave_acesso) override;
@@ -76,6 +63,9 @@ public:
 
     // The server CT-e and trip tabs.
     AbaCTeServidor& abaCTe() { return *abaCTeServidor_; }
+    // The server NF-e tab.
+    AbaNFeServidor& abaNFe() { return *abaNFeServidor_; }
+    vcl::TCheckBox* CaixaUtilizaImpressaoEdoc() override { return CheckUtilizaImpressaoEdoc; }
 
 protected:
     void prepararNFe() override;
@@ -93,9 +83,7 @@ protected:
 private:
     AbaCTeServidor* abaCTeServidor_ = nullptr;
     AbaMDFeServidor* abaMDFeServidor_ = nullptr;
-    // The consult by lot of a sent lot, one reply line per note.
-    std::string consultarLote(double lote);
-    void montarLote(rtl::TStrings& lote, TNFe& nota);
+    AbaNFeServidor* abaNFeServidor_ = nullptr;
 };
 
 extern TF_eDoc* F_eDoc;

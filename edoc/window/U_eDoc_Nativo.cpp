@@ -1,7 +1,6 @@
 #include "edoc/window/U_eDoc_Nativo.h"
 
 #include "edoc/mdfe/AbaMDFeNativo.h"
-#include "edoc/nfe/AbaNFeNativo.h"
 
 #include "edoc/U_ComponentesFiscais.h"
 #include "edoc/manager_api/U_ManagerAPI.h"
@@ -39,7 +38,9 @@ TF_eDoc_Nativo::TF_eDoc_Nativo(rtl::TComponent* AOwner) : TF_eDocBase(AOwner, tr
     abaCTe_ = std::move(cte);
     abaCTe_->registrarRotinasCTe();
     abaMDFe_ = std::make_unique<AbaMDFeNativo>(*this, *this, *TX2MDFe);
-    abaNFe_ = std::make_unique<AbaNFeNativo>(*this, *this);
+    auto nfe = std::make_unique<AbaNFeNativo>(*this, *this, *TX2);
+    abaNFeNativo_ = nfe.get();
+    abaNFe_ = std::move(nfe);
     abaMDFe_->registrarRotinasMDFe();
     botaoBoletos_ = btnGerarBoleto;
     grdRomaneioView->OnCustomDrawCell = [this](TcxGridTableView* v, TcxCanvas* c,

@@ -6,6 +6,7 @@
 
 #include "edoc/JanelasAuxiliares.h"
 #include "edoc/cte/AbaCTeNativo.h"
+#include "edoc/nfe/AbaNFeNativo.h"
 #include "edoc/nfse/AbaNFSe.h"
 #include "edoc/window/C_eDoc.h"
 #include "forms/edoc/window/U_eDoc_Nativo.dfm.h"
@@ -35,7 +36,7 @@ public:
 
     void carregarModosNFe();
     void carregarModosNFCe();
-    void statusServicoNFe();
+    void statusServicoNFe() override;
     void statusServicoNFCe();
     void carregarImpressora();
     void gravarImpressora();
@@ -50,6 +51,12 @@ public:
     std::string& NomeImpressora() override { return FNomeImpressora; }
     std::unique_ptr<fiscal::TspdNFe>& ComponenteNFe() override { return spdNFe; }
     std::string& ArquivoRTM() override { return vArquivoRTM; }
+    std::unique_ptr<fiscal::TspdNFCe>& ComponenteNFCe() override { return spdNFCe; }
+    const bool& EmiteNFCe() const override { return FIs_NFCe; }
+    // <DiretorioXmlDestinatario><key>-nfe.xml (of the CT-e component, <key>-cte.xml), empty when the
+    // component wrote none.
+    std::string xmlDestinatario(const std::string& chave, bool cte = false) const override;
+    void gravarXMLDoArquivo(double id, const std::string& chave) override;
     vcl::TButton* BotaoGerarBoleto() override { return btnGerarBoleto; }
     // Number voiding through the NF-e component (for the NF-e voiding window).
     TRetornoManager InutilizarNFe(const std::string& aAno, const std::string& aCNPJCPF,
@@ -57,27 +64,16 @@ public:
                                   const std::string& aNFIni, const std::string& aNFFin,
                                   const std::string& aJustificativa) override;
 
-    // NF-e send, resolve and consult.
-    void enviarLoteNFe(db::TDataSet& query, TRetornoManager& retorno) override;
-    void reenviarNFe(const std::string& id, TRetornoManager& retorno);
-    void resolverNFeFacade(db::TDataSet& Q_Notas) override;
-    void resolverNFe(double id, const std::string& chave, TRetornoManager& retorno,
-                     const TRetornoManager& consulta);
-    void consultarNFePorChave(const std::string& chave, TRetornoManager& retorno, double id) override;
-    void consultarStatusServicoNFe() override;
-    void lerRetornoSincronoNFe(const std::string& retorno, TRetornoManager& resultado, double id_nota_fiscal);
-
     // Modes and the complete EPEC send.
     void alterarModoEmissaoNFe(const std::string& modo) override;
     // The stored texts of the query's notes from its current row as one lot, sent and recorded.
     void enviar_nfeEpec_completo(db::TDataSet& q_notas);
 
-    // Recording.
+    // The readings of a component's answer.
     void preencherRetornoManager(const TRetornoManager& consulta, TRetornoManager& retorno,
                                  double id) override;
     void interpretarRetornoNFe(double id, const TRetornoManager& consulta, TRetornoManager& retorno, bool,
                                const std::string& formaEmissao) override;
-    void gravarSituacaoNFe(TRetornoManager& retorno, bool reenviar) override;
 
     void carregarModosAba(TipoDocumentoEdoc tipo) override;
     TTX2CTe* TX2CTe = nullptr;
@@ -85,6 +81,8 @@ public:
     void btnGerarBoletoClick(rtl::TObject* Sender);
     // The in-process CT-e and trip tabs.
     AbaCTeNativo& abaCTe() { return *abaCTeNativo_; }
+    // The in-process NF-e tab.
+    AbaNFeNativo& abaNFe() { return *abaNFeNativo_; }
 
     // The load list's pending-slip cells: a count above 0 in red.
     void DBTVRomaneioCustomDrawCell(vcl::TcxGridTableView* Sender, vcl::TcxCanvas* ACanvas,
@@ -106,10 +104,7 @@ protected:
 
 private:
     AbaCTeNativo* abaCTeNativo_ = nullptr;
-    // <DiretorioXmlDestinatario><key>-nfe.xml (of the CT-e component, <key>-cte.xml), empty when the
-    // component wrote none.
-    std::string xmlDestinatario(const std::string& chave, bool cte = false) const;
-    void gravarXMLDoArquivo(double id, const std::string& chave);
+    AbaNFeNativo* abaNFeNativo_ = nullptr;
 };
 
 extern TF_eDoc_Nativo* F_eDoc_Nativo;
