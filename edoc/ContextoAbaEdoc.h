@@ -146,6 +146,8 @@ public:
     virtual const int32_t& SequencialRomaneio() const = 0;
     virtual const int32_t& NumeroTentativas() const = 0;
     virtual const int32_t& IntervaloConsulta() const = 0;
+    // The invoicing of a cancelled note cancelled at Supplier Pay.
+    virtual void cancelarFaturamentoSupplierPay(double id_nota_fiscal) = 0;
 };
 
 // What the tabs of the manager over the document-manager server reach besides: the reading of a consult

@@ -8,7 +8,8 @@ AbaNFe::AbaNFe(IContextoAbaEdoc& contexto, TTX2NFe& tx2)
 
 AbaNFeServidor::AbaNFeServidor(IContextoAbaEdoc& contexto, IContextoServidorEdoc& servidor, TTX2NFe& tx2)
     : AbaNFe(contexto, tx2), AbaServidorEdoc(servidor),
-      CheckUtilizaImpressaoEdoc(servidor.CaixaUtilizaImpressaoEdoc()) {}
+      CheckUtilizaImpressaoEdoc(servidor.CaixaUtilizaImpressaoEdoc()),
+      mensagemCancelamento(servidor.MensagemCancelamento()) {}
 
 AbaNFeNativo::AbaNFeNativo(IContextoAbaEdoc& contexto, IContextoNativoEdoc& nativo, TTX2NFe& tx2)
     : AbaNFe(contexto, tx2), AbaNativoEdoc(nativo), spdNFe(nativo.ComponenteNFe()),

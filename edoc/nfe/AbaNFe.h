@@ -35,6 +35,8 @@ public:
     virtual void consultarNFePorChave(const std::string& chave, TRetornoManager& retorno, double id) = 0;
     virtual void consultarStatusServicoNFe() = 0;
     virtual void gravarSituacaoNFe(TRetornoManager& retorno, bool reenviar) = 0;
+    // One note cancelled through the manager.
+    virtual void cancelarNFe(double id_nota_fiscal, const std::string& chave_acesso) = 0;
 
 protected:
     bool abaCTeAtiva() const { return contexto_.abaCTeAtiva(); }
@@ -49,6 +51,7 @@ protected:
     void depoisDeResolverNFe(db::TDataSet& notas) { contexto_.depoisDeResolverNFe(notas); }
     void setarFormaEmissaoNFe(int32_t id, int forma) { contexto_.setarFormaEmissaoNFe(id, forma); }
     std::string validarStatus(const std::string& r) { return contexto_.validarStatus(r); }
+    void cancelarFaturamentoSupplierPay(double id) { contexto_.cancelarFaturamentoSupplierPay(id); }
 
     const int32_t& vQuantidadeReentrega;
     TTX2NFe* const TX2;

@@ -37,6 +37,9 @@ public:
                         double codigo_empresa, const std::string& nome_dest, const std::string& numero,
                         double id_entidade_dest);
 
+    // Cancellation: one note through the NF-e component (a receipt through the NFC-e one).
+    void cancelarNFe(double id_nota_fiscal, const std::string& chave_acesso) override;
+
 protected:
     bool romaneioPendenteChaveAdquirente(int32_t romaneio) {
         return contexto_.romaneioPendenteChaveAdquirente(romaneio);

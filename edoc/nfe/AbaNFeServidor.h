@@ -35,6 +35,11 @@ public:
     void setarSituacaoNFeCancelada(double id_nota, const std::string& chave, const std::string& protocolo,
                                    const std::string& dataCancelamento);
 
+    // Cancellation: one note through the server, and the reply's message.
+    void cancelarNFe(double id_nota_fiscal, const std::string& chave_acesso) override;
+    TRetornoManager validaRetornoCancelamento(const std::string& retorno, double id_nota,
+                                              const std::string& chave_acesso);
+
 private:
     // The consult by lot of a sent lot, one reply line per note.
     std::string consultarLote(double lote);
@@ -42,4 +47,5 @@ private:
     void carregarModosNFe() { servidor_.carregarModosNFe(); }
 
     vcl::TCheckBox* const CheckUtilizaImpressaoEdoc;
+    std::string& mensagemCancelamento;
 };

@@ -384,7 +384,7 @@ public:
     void validarPreAutorizacoesSupplierPay();
     void enviarFaturamentoSupplierPay();
     void solicitarBoletosSupplierPay();
-    void cancelarFaturamentoSupplierPay(double id_nota_fiscal);
+    void cancelarFaturamentoSupplierPay(double id_nota_fiscal) override;
     // Tells the reclassification webhook about a load list (operation "D": its invoicing was undone), when
     // the list has items from stock batches and the integration has the resource; raises on failure.
     void enviarReclassificacaoWebhook(const std::string& AId_Reclassificacao,
@@ -423,7 +423,7 @@ public:
     CancelamentoNFe& cancelamentoNFe() { return *cancelamentoNFe_; }
     // A note of a company without NF-e, printed on its form: cancelled in the database only.
     void cancelarNotaImpressa(double id_nota_fiscal) override;
-    void cancelarNFe(double id_nota_fiscal, const std::string& chave_acesso) override = 0;
+    void cancelarNFe(double id, const std::string& chave) override { abaNFe_->cancelarNFe(id, chave); }
     // The dialog of the running cancellation (owned by the facade while it runs).
     TF_eDocCancelamento* dialogoCancelamento = nullptr;
 

@@ -36,10 +36,7 @@ public:
     void interpretarRetornoNFe(double id, const std::string& chave, TRetornoManager& retorno, bool consultar,
                                const std::string& formaEmissao, const std::string& texto) override;
 
-    // Cancellation: one note through the server, the reply's message and the dialog's answer.
-    void cancelarNFe(double id_nota_fiscal, const std::string& chave_acesso) override;
-    TRetornoManager validaRetornoCancelamento(const std::string& retorno, double id_nota,
-                                              const std::string& chave_acesso);
+    // Cancellation: the dialog's answer and the reply's message.
     void dadosCancelamento(const std::string& justificativa, const std::string& motivo, int32_t reimprime,
                            int32_t id_recepcao_produto, int32_t sequencial_pedido_destino,
                            bool cancelamento_nota);

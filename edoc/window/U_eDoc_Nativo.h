@@ -88,8 +88,7 @@ public:
     void DBTVRomaneioCustomDrawCell(vcl::TcxGridTableView* Sender, vcl::TcxCanvas* ACanvas,
                                     vcl::TcxGridTableDataCellViewInfo* AViewInfo, bool& ADone);
 
-    // Cancellation: one note through the NF-e component, and the dialog's notification.
-    void cancelarNFe(double id_nota_fiscal, const std::string& chave_acesso) override;
+    // Cancellation: the dialog's notification.
     void InformacoesDoCancelamento(rtl::TObject* sender);
 
 protected:
