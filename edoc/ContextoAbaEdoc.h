@@ -148,6 +148,9 @@ public:
     virtual const int32_t& IntervaloConsulta() const = 0;
     // The invoicing of a cancelled note cancelled at Supplier Pay.
     virtual void cancelarFaturamentoSupplierPay(double id_nota_fiscal) = 0;
+    // The mode combo's item remembered as the transport's mode, and that item.
+    virtual void lembrarModoAplicado() = 0;
+    virtual int indiceModoAplicado() const = 0;
 };
 
 // What the tabs of the manager over the document-manager server reach besides: the reading of a consult

@@ -37,6 +37,8 @@ public:
     virtual void gravarSituacaoNFe(TRetornoManager& retorno, bool reenviar) = 0;
     // One note cancelled through the manager.
     virtual void cancelarNFe(double id_nota_fiscal, const std::string& chave_acesso) = 0;
+    // Applies the chosen NF-e mode to the transport (the server's mode, the component's operation mode).
+    virtual void alterarModoEmissaoNFe(const std::string& modo) = 0;
 
 protected:
     bool abaCTeAtiva() const { return contexto_.abaCTeAtiva(); }
@@ -52,6 +54,10 @@ protected:
     void setarFormaEmissaoNFe(int32_t id, int forma) { contexto_.setarFormaEmissaoNFe(id, forma); }
     std::string validarStatus(const std::string& r) { return contexto_.validarStatus(r); }
     void cancelarFaturamentoSupplierPay(double id) { contexto_.cancelarFaturamentoSupplierPay(id); }
+    void lembrarModoAplicado() { contexto_.lembrarModoAplicado(); }
+    int indiceModoAplicado() const { return contexto_.indiceModoAplicado(); }
+    // The window's name, as the audit rows record it.
+    std::string Name() const { return contexto_.Janela().Name(); }
 
     const int32_t& vQuantidadeReentrega;
     TTX2NFe* const TX2;

@@ -40,6 +40,11 @@ public:
     // Cancellation: one note through the NF-e component (a receipt through the NFC-e one).
     void cancelarNFe(double id_nota_fiscal, const std::string& chave_acesso) override;
 
+    // Modes and the complete EPEC send.
+    void alterarModoEmissaoNFe(const std::string& modo) override;
+    // The stored texts of the query's notes from its current row as one lot, sent and recorded.
+    void enviar_nfeEpec_completo(db::TDataSet& q_notas);
+
 protected:
     bool romaneioPendenteChaveAdquirente(int32_t romaneio) {
         return contexto_.romaneioPendenteChaveAdquirente(romaneio);
@@ -58,3 +63,8 @@ protected:
     const int32_t& vNumeroTentativas;
     const int32_t& vIntervaloConsulta;
 };
+
+namespace TextosEdocNativo {
+inline constexpr const char* kLoteResolver =
+    "Deseja resolver todos os documentos em \"Processamento\" deste mesmo Lote/Recibo?";
+} // namespace TextosEdocNativo

@@ -40,6 +40,9 @@ public:
     TRetornoManager validaRetornoCancelamento(const std::string& retorno, double id_nota,
                                               const std::string& chave_acesso);
 
+    // Modes.
+    void alterarModoEmissaoNFe(const std::string& modo) override;
+
 private:
     // The consult by lot of a sent lot, one reply line per note.
     std::string consultarLote(double lote);

@@ -224,8 +224,6 @@ public:
     void TrataIndicadoresContingencia(const TFormaEmissao& Forma_Emissao);
     // Q_Parametros opened for the company of the active list when it is closed.
     void abrirParametros() override;
-    // Applies the chosen NF-e mode to the transport (the server's mode, the component's operation mode).
-    virtual void alterarModoEmissaoNFe(const std::string& modo) = 0;
     // The text of a mode-change reply after its first delimiter, in black.
     void validarModo(const std::string& retorno) override;
     bool permiteContingenciaFSDA(double codigo_empresa) override;
@@ -233,8 +231,8 @@ public:
     void Registra_Log_Retorno(const std::string& form, const std::string& action,
                               const std::string& obs) override;
     // Remembers the combo item as the transport's mode: a question answered No puts the combo back to it.
-    void lembrarModoAplicado();
-    int indiceModoAplicado() const { return indiceModoAplicado_; }
+    void lembrarModoAplicado() override;
+    int indiceModoAplicado() const override { return indiceModoAplicado_; }
 
     // The NF-e tab (each manager's own writer and sender), and what the other tabs call it by here.
     AbaNFe& abaNFe() { return *abaNFe_; }

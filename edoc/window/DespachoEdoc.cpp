@@ -120,7 +120,7 @@ void TF_eDocBase::registrarRotinasNFe() {
     });
     registrarRotina(O::Inutiliza, Tipo::NFe, [this] { abrirInutilizacao(abaNFSeAtiva() ? 1 : 0); });
     registrarRotina(O::AlteraModo, Tipo::NFe, [this] {
-        alterarModoEmissaoNFe(formaEmissaoSelecionada().descricao);
+        abaNFe_->alterarModoEmissaoNFe(formaEmissaoSelecionada().descricao);
         HabilitarControleContingenciaEPEC(true);
     });
 }

@@ -28,9 +28,6 @@ public:
     void carregarModosNFe() override;
     std::string recortarXmlProc(const std::string& retorno);
 
-    // Modes.
-    void alterarModoEmissaoNFe(const std::string& modo) override;
-
     // The server's readings of an answer.
     void preencherRetornoManager(const std::string& s, TRetornoManager& retorno, double id) override;
     void interpretarRetornoNFe(double id, const std::string& chave, TRetornoManager& retorno, bool consultar,

@@ -64,11 +64,6 @@ public:
                                   const std::string& aNFIni, const std::string& aNFFin,
                                   const std::string& aJustificativa) override;
 
-    // Modes and the complete EPEC send.
-    void alterarModoEmissaoNFe(const std::string& modo) override;
-    // The stored texts of the query's notes from its current row as one lot, sent and recorded.
-    void enviar_nfeEpec_completo(db::TDataSet& q_notas);
-
     // The readings of a component's answer.
     void preencherRetornoManager(const TRetornoManager& consulta, TRetornoManager& retorno,
                                  double id) override;
@@ -115,8 +110,3 @@ void RegistraGerenciadorEdocNativo();
 // its window hidden; the window is released also on failure.
 void imprimirRomaneioCarregamento(vcl::TForm& dono, int codigo_empresa, const std::string& dt_ini,
                                   const std::string& dt_fim);
-
-namespace TextosEdocNativo {
-inline constexpr const char* kLoteResolver =
-    "Deseja resolver todos os documentos em \"Processamento\" deste mesmo Lote/Recibo?";
-} // namespace TextosEdocNativo
