@@ -151,6 +151,8 @@ public:
     // The mode combo's item remembered as the transport's mode, and that item.
     virtual void lembrarModoAplicado() = 0;
     virtual int indiceModoAplicado() const = 0;
+    // The DANFE of a note as the server renders it.
+    virtual std::string baixarPdfNFe(db::TDataSet& nota) = 0;
 };
 
 // What the tabs of the manager over the document-manager server reach besides: the reading of a consult

@@ -14,5 +14,5 @@ AbaNFeServidor::AbaNFeServidor(IContextoAbaEdoc& contexto, IContextoServidorEdoc
 AbaNFeNativo::AbaNFeNativo(IContextoAbaEdoc& contexto, IContextoNativoEdoc& nativo, TTX2NFe& tx2)
     : AbaNFe(contexto, tx2), AbaNativoEdoc(nativo), spdNFe(nativo.ComponenteNFe()),
       spdNFCe(nativo.ComponenteNFCe()), FIs_NFCe(nativo.EmiteNFCe()), vArquivoRTM(nativo.ArquivoRTM()),
-      vSequencialRomaneio(contexto.SequencialRomaneio()), vNumeroTentativas(contexto.NumeroTentativas()),
-      vIntervaloConsulta(contexto.IntervaloConsulta()) {}
+      FNomeImpressora(nativo.NomeImpressora()), vSequencialRomaneio(contexto.SequencialRomaneio()),
+      vNumeroTentativas(contexto.NumeroTentativas()), vIntervaloConsulta(contexto.IntervaloConsulta()) {}

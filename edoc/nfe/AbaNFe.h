@@ -39,6 +39,11 @@ public:
     virtual void cancelarNFe(double id_nota_fiscal, const std::string& chave_acesso) = 0;
     // Applies the chosen NF-e mode to the transport (the server's mode, the component's operation mode).
     virtual void alterarModoEmissaoNFe(const std::string& modo) = 0;
+    // What each manager prints with: the PDF of one NF-e (or NFC-e) row, the row sent to a printer and the
+    // step before a print run.
+    virtual std::string pdfNFe(db::TDataSet& nota, bool visualizacao) = 0;
+    virtual void imprimirNFeNaImpressora(db::TDataSet& nota) = 0;
+    virtual void prepararImpressaoNFe() {}
 
 protected:
     bool abaCTeAtiva() const { return contexto_.abaCTeAtiva(); }

@@ -45,6 +45,11 @@ public:
     // The stored texts of the query's notes from its current row as one lot, sent and recorded.
     void enviar_nfeEpec_completo(db::TDataSet& q_notas);
 
+    // DANFE and DANFCE through the components, from the stored XML (in preview, from the component's
+    // recipient file when none is stored yet).
+    std::string pdfNFe(db::TDataSet& nota, bool visualizacao) override;
+    void imprimirNFeNaImpressora(db::TDataSet& nota) override;
+
 protected:
     bool romaneioPendenteChaveAdquirente(int32_t romaneio) {
         return contexto_.romaneioPendenteChaveAdquirente(romaneio);
@@ -59,6 +64,7 @@ protected:
     std::unique_ptr<fiscal::TspdNFCe>& spdNFCe;
     const bool& FIs_NFCe;
     std::string& vArquivoRTM;
+    std::string& FNomeImpressora;
     const int32_t& vSequencialRomaneio;
     const int32_t& vNumeroTentativas;
     const int32_t& vIntervaloConsulta;

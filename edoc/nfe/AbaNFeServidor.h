@@ -43,11 +43,19 @@ public:
     // Modes.
     void alterarModoEmissaoNFe(const std::string& modo) override;
 
+    // Printing through the server; before a run it is told whether the DANFE shows the tributable units
+    // (some item's unit differs).
+    std::string pdfNFe(db::TDataSet& nota, bool visualizacao) override;
+    void imprimirNFeNaImpressora(db::TDataSet& nota) override;
+    void prepararImpressaoNFe() override { configurarImpressaoUnidadeTributada(); }
+    void configurarImpressaoUnidadeTributada();
+
 private:
     // The consult by lot of a sent lot, one reply line per note.
     std::string consultarLote(double lote);
     void montarLote(rtl::TStrings& lote, TNFe& nota);
     void carregarModosNFe() { servidor_.carregarModosNFe(); }
+    std::string baixarPdfNFe(db::TDataSet& nota) { return contexto_.baixarPdfNFe(nota); }
 
     vcl::TCheckBox* const CheckUtilizaImpressaoEdoc;
     std::string& mensagemCancelamento;

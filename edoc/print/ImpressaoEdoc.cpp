@@ -123,14 +123,14 @@ void TF_eDocBase::imprimirNFeSelecionadas() {
     };
     // A failed rendering or download ends the batch; its reason goes to the log instead of vanishing.
     try {
-        prepararImpressaoNFe();
+        abaNFe_->prepararImpressaoNFe();
         if (parametros.pdf) {
             ArquivosTemporarios arquivos;
             for (query.First(); !query.Eof(); query.Next()) {
                 if (!Imprimivel(query, false))
                     naoImprimivel();
                 else
-                    arquivos.arquivos.push_back(nfse ? baixarPdfNFSe(query) : pdfNFe(query, false));
+                    arquivos.arquivos.push_back(nfse ? baixarPdfNFSe(query) : abaNFe_->pdfNFe(query, false));
             }
             if (!arquivos.arquivos.empty()) {
                 const std::string junto = JuntaPDFs(arquivos.arquivos, NomeJuncaoDanfe("Danfe"));
@@ -157,7 +157,7 @@ void TF_eDocBase::imprimirNFeSelecionadas() {
                             "&Impressora=" + CodificaURL(impressoraEdocSelecionada()) +
                             "&ModoImpressao=Impressora&quantidade=1&Url=0"));
                 else
-                    imprimirNFeNaImpressora(query);
+                    abaNFe_->imprimirNFeNaImpressora(query);
                 impresso = true;
             }
         }
@@ -190,7 +190,7 @@ void TF_eDocBase::juntarPdfsVisualizacao(db::TDataSet& query, bool nfse, bool pr
         if (progresso)
             exibirLog((nfse ? TIN::kDownloadNFSe : TIN::kDownloadNFe) + numero + TIN::kReticencias, clBlack);
         if (!nfse)
-            arquivos.arquivos.push_back(pdfNFe(query, true));
+            arquivos.arquivos.push_back(abaNFe_->pdfNFe(query, true));
         else if (notaFiscalEletronica(query.FieldByName("ESPECIE")->AsString()))
             arquivos.arquivos.push_back(baixarPdfNFe(query));
         else
@@ -217,7 +217,7 @@ db::TDataSet* TF_eDocBase::selecaoVisualizacao(const std::function<db::TDataSet*
             rtl::Abort();
         }
         if (progresso)
-            prepararImpressaoNFe();
+            abaNFe_->prepararImpressaoNFe();
         juntarPdfsVisualizacao(*query, !progresso || TabSheetNFSe->TabVisible(), progresso);
     } catch (const rtl::EAbort&) {
         throw;

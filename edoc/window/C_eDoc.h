@@ -475,11 +475,7 @@ protected:
     // An error of a send or resolve step: the selection again, an empty red line and the text in red.
     void registrarFalha(db::TDataSet& query, const std::string& texto) override;
 
-    // What each manager prints with: the PDF of one NF-e (or NFC-e) row, the row sent to a printer, the
-    // step before a print run, and the printer of the window's own reports.
-    virtual std::string pdfNFe(db::TDataSet& nota, bool visualizacao) = 0;
-    virtual void imprimirNFeNaImpressora(db::TDataSet& nota) = 0;
-    virtual void prepararImpressaoNFe() {}
+    // The printer of the window's own reports.
     std::string impressoraRelatorios() const override { return ""; }
     // The CT-e branch of "Documentos" (CT-e and MDF-e tabs): the ticked CT-e under key 16, the documents
     // dialog with the letter and fuelling reports, then the incoming notes of the letters printed.
@@ -489,7 +485,7 @@ protected:
                           const std::string& nome) override;
     std::string baixarPdfNFSe(db::TDataSet& nota);
     // The DANFE of a note as the server renders it.
-    std::string baixarPdfNFe(db::TDataSet& nota);
+    std::string baixarPdfNFe(db::TDataSet& nota) override;
     // A PDF at an address the server answered, once it is the server's own, into the private folder.
     std::string baixarPdfDoEndereco(const std::string& endereco, const std::string& nome);
     // The restricted operations on a received document, by `vTipo`, over the current row of

@@ -52,8 +52,6 @@ public:
     void FormCloseQuery(rtl::TObject* Sender, bool& CanClose);
     void gravarPreferenciasImpressao();
     std::string impressoraEdocSelecionada() override;
-    // Tells the server whether the DANFE shows the tributable units (some item's unit differs).
-    void configurarImpressaoUnidadeTributada();
 
     // The server CT-e and trip tabs.
     AbaCTeServidor& abaCTe() { return *abaCTeServidor_; }
@@ -64,10 +62,7 @@ public:
 protected:
     void prepararNFe() override;
     void sincronizarModo() override { sincronizarModoManager(); }
-    std::string pdfNFe(db::TDataSet& nota, bool visualizacao) override;
     void obterDocumentoImportado(db::TDataSet& nota, bool cte) override;
-    void imprimirNFeNaImpressora(db::TDataSet& nota) override;
-    void prepararImpressaoNFe() override { configurarImpressaoUnidadeTributada(); }
     TF_eDocCancelamento* criarDialogoCancelamento() override;
     void carregarParametrosEmpresa() override;
     // The certificate's expiry as the server reads it for a kind ("nfe", "cte", "mdfe", "nfse"); 0 when it

@@ -89,9 +89,7 @@ public:
 protected:
     void prepararNFe() override;
     TF_eDocCancelamento* criarDialogoCancelamento() override;
-    std::string pdfNFe(db::TDataSet& nota, bool visualizacao) override;
     void obterDocumentoImportado(db::TDataSet& nota, bool cte) override;
-    void imprimirNFeNaImpressora(db::TDataSet& nota) override;
     std::string impressoraRelatorios() const override { return FNomeImpressora; }
     void carregarParametrosEmpresa() override;
     rtl::TDateTime vencimentoCertificado(const std::string& tipo) override;
