@@ -126,7 +126,6 @@ TF_eDocBase::TF_eDocBase(rtl::TComponent* AOwner, bool nativo) : TF_Single_Form5
             {"btnDocumentos", &TButton::OnClick, &F::btnDocumentosClick},
             {"btnDocumentosPy", &TButton::OnClick, &F::btnDocumentosClick},
             {"btnTermoCompromisso", &TButton::OnClick, &F::btnTermoCompromissoClick},
-            {"btnImprimeNota", &TButton::OnClick, &F::btnImprimeNotaClick},
             {"edtChaveAcessoNFe", &TDBEdit::OnClick, &F::DBText4Click},
             {"edtChaveAcessoDFe", &TDBEdit::OnClick, &F::DBText4Click},
             {"CopiarChaveAcesso1", &TMenuItem::OnClick, &F::CopiarChaveAcesso1Click},
@@ -154,6 +153,8 @@ TF_eDocBase::TF_eDocBase(rtl::TComponent* AOwner, bool nativo) : TF_Single_Form5
     registrarRotinasNFe();
     registrarRotinasImpressao();
     cancelamentoNFe_ = std::make_unique<CancelamentoNFe>(*this);
+    impressaoFormulario_ = std::make_unique<ImpressaoFormulario>(*this);
+    btnImprimeNota->OnClick = [this](TObject* s) { impressaoFormulario_->btnImprimeNotaClick(s); };
     BtnCertificados->OnClick = [this](TObject* s) { abaNFe_->BtnCertificadosClick(s); };
     btnDesfazer->OnClick = [this](TObject* s) { abaNFe_->btnDesfazerClick(s); };
     abaNFSe_ = std::make_unique<AbaNFSe>(*this, *TX2NFSe);

@@ -22,6 +22,7 @@
 #include "edoc/mdfe/AbaMDFe.h"
 #include "edoc/nfe/AbaNFe.h"
 #include "edoc/nfe/U_GravacaoNFe.h"
+#include "edoc/print/ImpressaoFormulario.h"
 #include "forms/edoc/window/C_eDoc.dfm.h"
 #include "frame/C_Form5.h"
 #include "frame/U_DURNA_Records.h"
@@ -310,16 +311,8 @@ public:
     void previewNFSe();
     TF_DanfeConferencia* conferencia();
     TF_DanfeConferenciaNFSe* conferenciaNFSe();
-    // The pre-printed panel: the selected notes in typing printed through their category's template,
-    // each on a report of its own (owning the note's pipelines), then marked as printed.
-    void btnImprimeNotaClick(rtl::TObject* Sender);
-    void imprimirNotaFormulario(db::TDataSet& query);
-    bool verificaSelecaoImpressao(db::TDataSet& query);
-    void AtribuiPropriedadesImpressora();
-    void CriaNovoReport();
-    void criarPipelinesNota(double id_nota_fiscal);
-    void setarSituacaoNotaImpressa(double id_nota_fiscal);
-    report::TQuickRep* CurrentReport = nullptr;
+    // The pre-printed panel's printing, over this window.
+    ImpressaoFormulario& impressaoFormulario() { return *impressaoFormulario_; }
     // "Integral" (0) and "Formulário" (1) of the pre-printed panel.
     void cancelarImpressao(int32_t pImprime);
     void BtnCancelaIntegralClick(rtl::TObject* Sender);
@@ -419,8 +412,7 @@ public:
 
     // NF-e cancellation, over this window.
     CancelamentoNFe& cancelamentoNFe() { return *cancelamentoNFe_; }
-    // A note of a company without NF-e, printed on its form: cancelled in the database only.
-    void cancelarNotaImpressa(double id_nota_fiscal) override;
+    void cancelarNotaImpressa(double id) override { impressaoFormulario_->cancelarNotaImpressa(id); }
     void cancelarNFe(double id, const std::string& chave) override { abaNFe_->cancelarNFe(id, chave); }
     // The dialog of the running cancellation (owned by the facade while it runs).
     TF_eDocCancelamento* dialogoCancelamento = nullptr;
@@ -430,6 +422,7 @@ protected:
     std::unique_ptr<AbaMDFe> abaMDFe_;
     std::unique_ptr<CancelamentoNFe> cancelamentoNFe_;
     std::unique_ptr<AbaNFe> abaNFe_;
+    std::unique_ptr<ImpressaoFormulario> impressaoFormulario_;
     void cancelarNFeSelecionadas(int32_t imprime = 0, const char* pergunta = nullptr) {
         cancelamentoNFe_->cancelarNFeSelecionadas(imprime, pergunta);
     }
