@@ -22,6 +22,9 @@ struct TRetornoManager;
 struct CancellationAnswer;
 class TManagerAPI;
 class TF_eDocCancelamento;
+namespace report {
+class TQuickRep;
+}
 namespace fiscal {
 class TspdCTe;
 class TspdMDFe;
@@ -153,6 +156,10 @@ public:
     virtual int indiceModoAplicado() const = 0;
     // The DANFE of a note as the server renders it.
     virtual std::string baixarPdfNFe(db::TDataSet& nota) = 0;
+    // The NFS-e as the server renders it; a report or a PDF file sent to the printer of the window's reports.
+    virtual std::string baixarPdfNFSe(db::TDataSet& nota) = 0;
+    virtual void imprimirRelatorio(report::TQuickRep& relatorio, const std::string& titulo) = 0;
+    virtual void imprimirArquivo(const std::string& arquivo) = 0;
 };
 
 // What the tabs of the manager over the document-manager server reach besides: the reading of a consult

@@ -151,9 +151,10 @@ TF_eDocBase::TF_eDocBase(rtl::TComponent* AOwner, bool nativo) : TF_Single_Form5
     UPD_UsuarioPreferencias->ModifySQL().SetText(ImpressaoEdocSQL::ModificaPreferencias);
     UPD_UsuarioPreferencias->InsertSQL().SetText(ImpressaoEdocSQL::InserePreferencias);
     registrarRotinasNFe();
-    registrarRotinasImpressao();
     cancelamentoNFe_ = std::make_unique<CancelamentoNFe>(*this);
     impressaoFormulario_ = std::make_unique<ImpressaoFormulario>(*this);
+    impressaoEdoc_ = std::make_unique<ImpressaoEdoc>(*this, abaNFe_, abaNFSe_);
+    impressaoEdoc_->registrarRotinasImpressao();
     btnImprimeNota->OnClick = [this](TObject* s) { impressaoFormulario_->btnImprimeNotaClick(s); };
     BtnCertificados->OnClick = [this](TObject* s) { abaNFe_->BtnCertificadosClick(s); };
     btnDesfazer->OnClick = [this](TObject* s) { abaNFe_->btnDesfazerClick(s); };

@@ -22,6 +22,7 @@
 #include "edoc/mdfe/AbaMDFe.h"
 #include "edoc/nfe/AbaNFe.h"
 #include "edoc/nfe/U_GravacaoNFe.h"
+#include "edoc/print/ImpressaoEdoc.h"
 #include "edoc/print/ImpressaoFormulario.h"
 #include "forms/edoc/window/C_eDoc.dfm.h"
 #include "frame/C_Form5.h"
@@ -302,15 +303,8 @@ public:
     // The last cancellation dialog's answer.
     CancellationAnswer respostaCancelamento;
 
-    // Printing of the NF-e side: the selection to the printer or into one merged PDF, the preview, and the
-    // conference copy of the notes that are not rendered (made on first use).
-    void imprimirNFeSelecionadas();
-    void previewNFe();
-    // The NFS-e tab's preview: the server's PDFs of the authorised notes, the others on their own
-    // conference copy (made on first use).
-    void previewNFSe();
-    TF_DanfeConferencia* conferencia();
-    TF_DanfeConferenciaNFSe* conferenciaNFSe();
+    // The print and preview buttons of the NF-e side, over this window.
+    ImpressaoEdoc& impressaoEdoc() { return *impressaoEdoc_; }
     // The pre-printed panel's printing, over this window.
     ImpressaoFormulario& impressaoFormulario() { return *impressaoFormulario_; }
     // "Integral" (0) and "Formulário" (1) of the pre-printed panel.
@@ -423,6 +417,7 @@ protected:
     std::unique_ptr<CancelamentoNFe> cancelamentoNFe_;
     std::unique_ptr<AbaNFe> abaNFe_;
     std::unique_ptr<ImpressaoFormulario> impressaoFormulario_;
+    std::unique_ptr<ImpressaoEdoc> impressaoEdoc_;
     void cancelarNFeSelecionadas(int32_t imprime = 0, const char* pergunta = nullptr) {
         cancelamentoNFe_->cancelarNFeSelecionadas(imprime, pergunta);
     }
@@ -476,7 +471,7 @@ protected:
     // A PDF whose address the server answered to `caminho` + `consulta`, into the private folder.
     std::string baixarPdf(const std::string& caminho, const std::string& consulta,
                           const std::string& nome) override;
-    std::string baixarPdfNFSe(db::TDataSet& nota);
+    std::string baixarPdfNFSe(db::TDataSet& nota) override;
     // The DANFE of a note as the server renders it.
     std::string baixarPdfNFe(db::TDataSet& nota) override;
     // A PDF at an address the server answered, once it is the server's own, into the private folder.
@@ -486,15 +481,14 @@ protected:
     void processarDocumentoImportado();
     // "Visualizar" or "Imprimir" of a received NF-e or CT-e, by each manager's means.
     virtual void obterDocumentoImportado(db::TDataSet& nota, bool cte) = 0;
-    void imprimirRelatorio(report::TQuickRep& relatorio, const std::string& titulo);
-    void imprimirArquivo(const std::string& arquivo);
+    void imprimirRelatorio(report::TQuickRep& relatorio, const std::string& titulo) override;
+    void imprimirArquivo(const std::string& arquivo) override;
 
 private:
     TOperacoesNFCe* operacoesNFCe_ = nullptr;
     void recusarVendaCartao(const rtl::Variant& id_nota_fiscal, const std::string& texto);
     std::unique_ptr<AbaNFSe> abaNFSe_;
     void registrarRotinasNFe();
-    void registrarRotinasImpressao();
     // A facade in restricted mode: `tipo` into vTipo, the routine run, its error into the log in red.
     void operarDocumentoImportado(const char* tipo);
     void salvarXmlDocumentoImportado(const std::string& chave);
@@ -503,18 +497,12 @@ private:
     void documentosNFe();
     void selecionarNotasDocumentos();
     void imprimirBoletosDocumentos(IImpressaoBoleto& janela);
-    TF_DanfeConferencia* conferencia_ = nullptr;
     std::vector<rtl::Variant> notasComprovante_; // the notes the receipts print
     // The company logo of the receipts, letters and fuelling orders, read on their first print of the window.
     const std::string& logoImpressosCTe() override;
     std::optional<std::string> logoImpressosCTe_;
     int comprovantesImpressos_ = 0;
     TF_DocumentosNota* documentosNota_ = nullptr;
-    TF_DanfeConferenciaNFSe* conferenciaNFSe_ = nullptr;
-    // The preview's files of the selection `selecionar` gives (errors into the log, an empty selection
-    // refused); `progresso` writes the progress lines and takes the NF-e road off the NFS-e tab.
-    db::TDataSet* selecaoVisualizacao(const std::function<db::TDataSet*()>& selecionar, bool progresso);
-    void juntarPdfsVisualizacao(db::TDataSet& query, bool nfse, bool progresso);
     std::map<std::pair<OperacaoEdoc, TipoDocumentoEdoc>, std::function<void()>> rotinas_;
     int indiceModoAplicado_ = 0;
     // The change handler puts a disabled pick back before the list closes; the close-up still refuses it.
