@@ -37,6 +37,12 @@ TRetornoManager PorTags(const std::string& xml) {
 
 } // namespace
 
+AbaNFeNativo::AbaNFeNativo(IContextoAbaEdoc& contexto, IContextoNativoEdoc& nativo, TTX2NFe& tx2)
+    : AbaNFe(contexto, tx2), AbaNativoEdoc(nativo), spdNFe(nativo.ComponenteNFe()),
+      spdNFCe(nativo.ComponenteNFCe()), FIs_NFCe(nativo.EmiteNFCe()), vArquivoRTM(nativo.ArquivoRTM()),
+      FNomeImpressora(nativo.NomeImpressora()), vSequencialRomaneio(contexto.SequencialRomaneio()),
+      vNumeroTentativas(contexto.NumeroTentativas()), vIntervaloConsulta(contexto.IntervaloConsulta()) {}
+
 void AbaNFeNativo::enviarLoteNFe(db::TDataSet& query, TRetornoManager& retorno) {
     try {
         if (TabSheetRomaneio->TabVisible() && romaneioPendenteChaveAdquirente(vSequencialRomaneio)) {

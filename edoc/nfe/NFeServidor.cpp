@@ -25,6 +25,11 @@ std::string NumeroLote(double lote) {
 
 } // namespace
 
+AbaNFeServidor::AbaNFeServidor(IContextoAbaEdoc& contexto, IContextoServidorEdoc& servidor, TTX2NFe& tx2)
+    : AbaNFe(contexto, tx2), AbaServidorEdoc(servidor),
+      CheckUtilizaImpressaoEdoc(servidor.CaixaUtilizaImpressaoEdoc()),
+      mensagemCancelamento(servidor.MensagemCancelamento()) {}
+
 void AbaNFeServidor::montarLote(rtl::TStrings& lote, TNFe& nota) {
     TX2->lblAmbiente = lblAmbiente->Caption();
     TX2->formaEmissaoSelecionada = formaEmissaoSelecionada();
