@@ -15,15 +15,21 @@
 #include "platform/vcl/Controls.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Graphics.h"
+#include "platform/vcl/StdCtrls.h"
 #include "platform/vcl/cxGrid.h"
 
 struct TRetornoManager;
 struct CancellationAnswer;
 class TManagerAPI;
 class TF_eDocCancelamento;
+namespace report {
+class TQuickRep;
+}
 namespace fiscal {
 class TspdCTe;
 class TspdMDFe;
+class TspdNFe;
+class TspdNFCe;
 } // namespace fiscal
 
 // Select all, none or invert on a list: each displayed row's key locates its first query row.
@@ -112,6 +118,48 @@ public:
     virtual void verificarMDFeViagemRomaneio(int32_t sequencial_romaneio, int32_t id_cte_viagem) = 0;
     virtual std::string impressoraRelatorios() const = 0;
     virtual const std::string& logoImpressosCTe() = 0;
+
+    // What the NF-e cancellation reaches besides: the manager's cancellation of one note, the database-only
+    // cancellation of a printed note, the trips of a cancelled load list, and the order's flags of a closed
+    // slaughter date and of an ICMS collection slip.
+    virtual void cancelarNFe(double id_nota_fiscal, const std::string& chave_acesso) = 0;
+    virtual void cancelarNotaImpressa(double id_nota_fiscal) = 0;
+    virtual void cancelarIntegracaoViagemMonitoramento() = 0;
+    virtual const bool& PossuiAbateApurado() const = 0;
+    virtual const bool& PossuiGuiaRecolhimentoICMS() const = 0;
+
+    // What the NF-e tab reaches besides: the CT-e and NF-e services tabs showing, one CT-e's XML for the
+    // export loop, the active list, the re-deliveries ticked on the load list and the reclassification
+    // webhook.
+    virtual bool abaCTeAtiva() const = 0;
+    virtual bool abaNFSeAtiva() const = 0;
+    virtual void exportarXmlCTe(const std::string& nome, const std::string& pasta,
+                                const std::string& xml) = 0;
+    virtual db::TQuery* queryAtiva() = 0;
+    virtual const int32_t& QuantidadeReentrega() const = 0;
+    virtual void enviarReclassificacaoWebhook(const std::string& AId_Reclassificacao,
+                                              const std::string& AOperacao) = 0;
+    // After a resolve: the invoicing, slips and cancelled invoicings of the notes; a note's form of issue;
+    // the status reply read (its mode); the load list's pending acquirer key, the load list of the tab's
+    // first row and the consult rhythm of a lot.
+    virtual void depoisDeResolverNFe(db::TDataSet& notas) = 0;
+    virtual void setarFormaEmissaoNFe(int32_t id_nota, int forma_emissao) = 0;
+    virtual std::string validarStatus(const std::string& retorno) = 0;
+    virtual bool romaneioPendenteChaveAdquirente(int32_t romaneio) = 0;
+    virtual const int32_t& SequencialRomaneio() const = 0;
+    virtual const int32_t& NumeroTentativas() const = 0;
+    virtual const int32_t& IntervaloConsulta() const = 0;
+    // The invoicing of a cancelled note cancelled at Supplier Pay.
+    virtual void cancelarFaturamentoSupplierPay(double id_nota_fiscal) = 0;
+    // The mode combo's item remembered as the transport's mode, and that item.
+    virtual void lembrarModoAplicado() = 0;
+    virtual int indiceModoAplicado() const = 0;
+    // The DANFE of a note as the server renders it.
+    virtual std::string baixarPdfNFe(db::TDataSet& nota) = 0;
+    // The NFS-e as the server renders it; a report or a PDF file sent to the printer of the window's reports.
+    virtual std::string baixarPdfNFSe(db::TDataSet& nota) = 0;
+    virtual void imprimirRelatorio(report::TQuickRep& relatorio, const std::string& titulo) = 0;
+    virtual void imprimirArquivo(const std::string& arquivo) = 0;
 };
 
 // What the tabs of the manager over the document-manager server reach besides: the reading of a consult
@@ -125,6 +173,9 @@ public:
                                        const std::string& texto) = 0;
     // The last cancellation answer's text.
     virtual std::string& MensagemCancelamento() = 0;
+    // The NF-e modes the server offers, and the choice of printing through the server.
+    virtual void carregarModosNFe() = 0;
+    virtual vcl::TCheckBox* CaixaUtilizaImpressaoEdoc() = 0;
 };
 
 // What the tabs of the in-process manager reach besides: the CT-e and MDF-e components, their service
@@ -137,6 +188,16 @@ public:
     virtual std::unique_ptr<fiscal::TspdMDFe>& ComponenteMDFe() = 0;
     virtual void statusServicoMDFe() = 0;
     virtual std::string& NomeImpressora() = 0;
+    // The NF-e component and the DANFE template it renders with.
+    virtual std::unique_ptr<fiscal::TspdNFe>& ComponenteNFe() = 0;
+    virtual std::string& ArquivoRTM() = 0;
+    // The NFC-e component, whether the window issues receipts, and the NF-e service status.
+    virtual std::unique_ptr<fiscal::TspdNFCe>& ComponenteNFCe() = 0;
+    virtual const bool& EmiteNFCe() const = 0;
+    virtual void statusServicoNFe() = 0;
+    // A document's XML the component wrote to its recipient folder (empty without one), and a note's stored.
+    virtual std::string xmlDestinatario(const std::string& chave, bool cte) const = 0;
+    virtual void gravarXMLDoArquivo(double id, const std::string& chave) = 0;
     // "Gerar Boleto", among the buttons a tab shows or hides.
     virtual vcl::TButton* BotaoGerarBoleto() = 0;
     // An answer of a component read by its document (consulting it again when asked).

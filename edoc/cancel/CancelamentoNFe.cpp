@@ -1,16 +1,23 @@
 // NF-e cancellation as both managers share it: the selection's checks, the cancel button's NF-e branch, the
 // dialog and the loop over the selected notes.
+#include "edoc/cancel/CancelamentoNFe.h"
+
+#include "edoc/TextosEdocJanela.h"
 #include "edoc/cancel/CancelamentoSQL.h"
 #include "edoc/cancel/U_CancelamentoNFe.h"
 #include "edoc/cancel/U_eDocCancelamento.h"
-#include "edoc/window/C_eDoc.h"
+#include "edoc/mdfe/AbaMDFe.h"
 #include "platform/rtl/ScopeGuard.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Dialogs.h"
 
 using namespace vcl;
 
-std::unique_ptr<db::TQuery> TF_eDocBase::notaCancelavel(double id_nota_fiscal, bool nativo) {
+CancelamentoNFe::CancelamentoNFe(IContextoAbaEdoc& contexto)
+    : AbaEdoc(contexto), vPossuiAbateApurado(contexto.PossuiAbateApurado()),
+      vPossuiGuiaRecolhimentoICMS(contexto.PossuiGuiaRecolhimentoICMS()) {}
+
+std::unique_ptr<db::TQuery> CancelamentoNFe::notaCancelavel(double id_nota_fiscal, bool nativo) {
     auto nota = abrirNotaCancelamento(id_nota_fiscal, nativo);
     if (nota->IsEmpty() || nota->FieldByName("SITUACAO")->AsString() != "A") {
         MessageDlg(TextosCancelamentoNFe::kSomenteAutorizada, mtWarning, {mbOK});
@@ -21,7 +28,7 @@ std::unique_ptr<db::TQuery> TF_eDocBase::notaCancelavel(double id_nota_fiscal, b
     return nota;
 }
 
-bool TF_eDocBase::VerificaBO(double id_nota_fiscal) {
+bool CancelamentoNFe::VerificaBO(double id_nota_fiscal) {
     db::TQuery q(nullptr);
     q.SetDatabaseName("Data_Base");
     q.SQL().SetText(CancelamentoSQL::OcorrenciaDevolucao);
@@ -30,7 +37,7 @@ bool TF_eDocBase::VerificaBO(double id_nota_fiscal) {
     return q.FieldByName("QTD")->Value().AsInteger(0) > 0;
 }
 
-void TF_eDocBase::verificaSelecaoCancelamento(db::TDataSet& query) {
+void CancelamentoNFe::verificaSelecaoCancelamento(db::TDataSet& query) {
     std::string naoAutorizadas;
     int contador = 0;
     int scan = 0;
@@ -66,7 +73,7 @@ void TF_eDocBase::verificaSelecaoCancelamento(db::TDataSet& query) {
         recusa(TextosCancelamentoNFe::kGuiaRecolhimento);
 }
 
-void TF_eDocBase::gerenciaCancelamento(db::TDataSet& query, const CancelamentoDaNota& cancelarNota) {
+void CancelamentoNFe::gerenciaCancelamento(db::TDataSet& query, const CancelamentoDaNota& cancelarNota) {
     if (Q_Parametros && Q_Parametros->Active() && !Q_Parametros->IsEmpty()) {
         Q_ParametrosVendas->Close();
         Q_ParametrosVendas->ParamByName("codigo_empresa")
@@ -100,7 +107,7 @@ void TF_eDocBase::gerenciaCancelamento(db::TDataSet& query, const CancelamentoDa
     restaurarSelecao(query);
 }
 
-void TF_eDocBase::cancelarNFeSelecionadas(int32_t imprime, const char* pergunta) {
+void CancelamentoNFe::cancelarNFeSelecionadas(int32_t imprime, const char* pergunta) {
     cancelarNotasSelecionadas([this] { return selecionarNFe(); },
                               [this](db::TDataSet& nota) {
                                   cancelarNFe(nota.FieldByName("ID_NOTA_FISCAL")->AsFloat(),
@@ -115,9 +122,9 @@ void TF_eDocBase::cancelarNFeSelecionadas(int32_t imprime, const char* pergunta)
                               });
 }
 
-void TF_eDocBase::cancelarNotasSelecionadas(const std::function<db::TDataSet*()>& selecionar,
-                                            const CancelamentoDaNota& cancelarNota, int32_t imprime,
-                                            const char* pergunta, const std::function<void()>& depois) {
+void CancelamentoNFe::cancelarNotasSelecionadas(const std::function<db::TDataSet*()>& selecionar,
+                                                const CancelamentoDaNota& cancelarNota, int32_t imprime,
+                                                const char* pergunta, const std::function<void()>& depois) {
     try {
         verificaSelecaoCancelamento(*selecionar());
         if (MessageDlg(pergunta ? pergunta : TextosCancelamentoNFe::kConfirmaCancelamento, mtConfirmation,

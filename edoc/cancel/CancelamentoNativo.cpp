@@ -1,4 +1,5 @@
-// NF-e cancellation of the manager over the in-process fiscal components.
+// NF-e cancellation of the manager over the in-process fiscal components: one note (or receipt) through its
+// component.
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -6,13 +7,14 @@
 #include "edoc/cancel/U_CancelamentoNFe.h"
 #include "edoc/cancel/U_eDocCancelamento.h"
 #include "edoc/nfce/NFCeSQL.h"
+#include "edoc/nfe/AbaNFeNativo.h"
 #include "edoc/nfe/U_GravacaoNFe.h"
 #include "edoc/nfe/U_NFeRotinas.h"
 #include "edoc/returns/U_RetornoSefaz.h"
-#include "edoc/window/U_eDoc_Nativo.h"
 #include "frame/CommonHelpers.h"
 #include "frame/U_DURNA.h"
 #include "platform/db/DBTables.h"
+#include "platform/fiscal/spdComponentes.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Dialogs.h"
@@ -68,27 +70,7 @@ void CupomCanceladoNativo(const std::string& data, const std::string& motivo, co
 
 } // namespace
 
-TF_eDocCancelamento* TF_eDoc_Nativo::criarDialogoCancelamento() {
-    return NewForm<TF_eDocNFeCancelamento>(
-        this, Q_NFeSelecionada, Q_ParametrosVendas, TabSheetRomaneio->TabVisible(),
-        TF_eDocNFeCancelamento::TNotificacao([this](rtl::TObject* s) { InformacoesDoCancelamento(s); }));
-}
-
-void TF_eDoc_Nativo::InformacoesDoCancelamento(rtl::TObject* sender) {
-    if (!dynamic_cast<TForm*>(sender))
-        return;
-    auto* f = dynamic_cast<TF_eDocNFeCancelamento*>(sender);
-    if (!f)
-        throw rtl::EInvalidCast("Invalid class typecast");
-    respostaCancelamento.justificativa = f->MemoJustificativaCancelamento->Text();
-    respostaCancelamento.reimprime = f->vReimprime;
-    respostaCancelamento.cancelamento_nota = f->vCancelar;
-    respostaCancelamento.motivo = f->vMotivoCancelamento;
-    respostaCancelamento.id_recepcao_produto = f->vRecepcaoFisica;
-    respostaCancelamento.sequencial_pedido_destino = f->vPedidoDestino;
-}
-
-void TF_eDoc_Nativo::cancelarNFe(double id_nota_fiscal, const std::string&) {
+void AbaNFeNativo::cancelarNFe(double id_nota_fiscal, const std::string&) {
     auto nota = notaCancelavel(id_nota_fiscal, true);
     if (!nota)
         return;

@@ -1,9 +1,11 @@
-// NF-e cancellation of the manager over the document-manager server.
+// NF-e cancellation of the manager over the document-manager server: one note through the server, and the
+// reply read against the tax authority's own record of the note.
 #include "edoc/cancel/U_CancelamentoNFe.h"
 #include "edoc/cancel/U_eDocCancelamento.h"
+#include "edoc/manager_api/U_ManagerAPI.h"
+#include "edoc/nfe/AbaNFeServidor.h"
 #include "edoc/nfe/U_GravacaoNFe.h"
 #include "edoc/nfe/U_NFeRotinas.h"
-#include "edoc/window/U_eDoc.h"
 #include "frame/U_DURNA.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Dialogs.h"
@@ -12,29 +14,8 @@
 using namespace vcl;
 namespace TC = TextosCancelamentoNFe;
 
-TF_eDocCancelamento* TF_eDoc::criarDialogoCancelamento() {
-    return NewForm<TF_eDocCancelamento>(
-        this, Q_NFeSelecionada, Q_ParametrosVendas, TabSheetRomaneio->TabVisible(),
-        [this](const std::string& justificativa, const std::string& motivo, int32_t reimprime,
-               int32_t id_recepcao_produto, int32_t sequencial_pedido_destino, bool cancelamento_nota) {
-            dadosCancelamento(justificativa, motivo, reimprime, id_recepcao_produto,
-                              sequencial_pedido_destino, cancelamento_nota);
-        });
-}
-
-void TF_eDoc::dadosCancelamento(const std::string& justificativa, const std::string& motivo,
-                                int32_t reimprime, int32_t id_recepcao_produto,
-                                int32_t sequencial_pedido_destino, bool cancelamento_nota) {
-    respostaCancelamento.justificativa = justificativa;
-    respostaCancelamento.motivo = motivo;
-    respostaCancelamento.reimprime = reimprime;
-    respostaCancelamento.id_recepcao_produto = id_recepcao_produto;
-    respostaCancelamento.sequencial_pedido_destino = sequencial_pedido_destino;
-    respostaCancelamento.cancelamento_nota = cancelamento_nota;
-}
-
-TRetornoManager TF_eDoc::validaRetornoCancelamento(const std::string& retorno, double id_nota,
-                                                   const std::string& chave_acesso) {
+TRetornoManager AbaNFeServidor::validaRetornoCancelamento(const std::string& retorno, double id_nota,
+                                                          const std::string& chave_acesso) {
     mensagemCancelamento = mensagemRetornoCancelamento(retorno, ManagerAPI->delimitador);
     // Only the tax authority's own record of the note says whether it is cancelled.
     TRetornoManager r;
@@ -42,7 +23,7 @@ TRetornoManager TF_eDoc::validaRetornoCancelamento(const std::string& retorno, d
     return r;
 }
 
-void TF_eDoc::cancelarNFe(double id_nota_fiscal, const std::string& chave_acesso) {
+void AbaNFeServidor::cancelarNFe(double id_nota_fiscal, const std::string& chave_acesso) {
     auto nota = notaCancelavel(id_nota_fiscal, false);
     if (!nota)
         return;

@@ -4,13 +4,16 @@
 #include <memory>
 #include <sstream>
 
+#include "edoc/TextosEdocJanela.h"
+#include "edoc/manager_api/U_ManagerAPI.h"
+#include "edoc/nfe/AbaNFeNativo.h"
 #include "edoc/nfe/U_GravacaoNFe.h"
 #include "edoc/nfe/U_NFeRotinas.h"
 #include "edoc/returns/U_RetornoSefaz.h"
 #include "edoc/tx2/U_TX2NFe.h"
-#include "edoc/window/U_eDoc_Nativo.h"
 #include "frame/CommonHelpers.h"
 #include "frame/U_DURNA.h"
+#include "platform/fiscal/spdComponentes.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
@@ -34,26 +37,13 @@ TRetornoManager PorTags(const std::string& xml) {
 
 } // namespace
 
-std::string TF_eDoc_Nativo::xmlDestinatario(const std::string& chave, bool cte) const {
-    if (!ChaveAcessoValida(chave))
-        return "";
-    const std::string arquivo =
-        (std::filesystem::path(cte ? spdCTe->DiretorioXmlDestinatario : spdNFe->DiretorioXmlDestinatario) /
-         (chave + (cte ? "-cte.xml" : "-nfe.xml")))
-            .string();
-    std::ifstream in(arquivo, std::ios::binary);
-    if (!in)
-        return "";
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+AbaNFeNativo::AbaNFeNativo(IContextoAbaEdoc& contexto, IContextoNativoEdoc& nativo, TTX2NFe& tx2)
+    : AbaNFe(contexto, tx2), AbaNativoEdoc(nativo), spdNFe(nativo.ComponenteNFe()),
+      spdNFCe(nativo.ComponenteNFCe()), FIs_NFCe(nativo.EmiteNFCe()), vArquivoRTM(nativo.ArquivoRTM()),
+      FNomeImpressora(nativo.NomeImpressora()), vSequencialRomaneio(contexto.SequencialRomaneio()),
+      vNumeroTentativas(contexto.NumeroTentativas()), vIntervaloConsulta(contexto.IntervaloConsulta()) {}
 
-void TF_eDoc_Nativo::gravarXMLDoArquivo(double id, const std::string& chave) {
-    ::gravarXMLNFe(id, xmlDestinatario(chave));
-}
-
-void TF_eDoc_Nativo::enviarLoteNFe(db::TDataSet& query, TRetornoManager& retorno) {
+void AbaNFeNativo::enviarLoteNFe(db::TDataSet& query, TRetornoManager& retorno) {
     try {
         if (TabSheetRomaneio->TabVisible() && romaneioPendenteChaveAdquirente(vSequencialRomaneio)) {
             exibirLog(TraduzMensagemErro(TextosEdocJanela::kChaveAdquirente), clRed);
@@ -179,7 +169,7 @@ void TF_eDoc_Nativo::enviarLoteNFe(db::TDataSet& query, TRetornoManager& retorno
     }
 }
 
-void TF_eDoc_Nativo::reenviarNFe(const std::string& id, TRetornoManager& retorno) {
+void AbaNFeNativo::reenviarNFe(const std::string& id, TRetornoManager& retorno) {
     try {
         exibirLog("Envio NFe...", clBlack);
         TNFe nota;
@@ -219,7 +209,7 @@ void TF_eDoc_Nativo::reenviarNFe(const std::string& id, TRetornoManager& retorno
     }
 }
 
-void TF_eDoc_Nativo::resolverNFeFacade(db::TDataSet& Q_Notas) {
+void AbaNFeNativo::resolverNFeFacade(db::TDataSet& Q_Notas) {
     RichProgresso->Lines->Clear();
     const int16_t codigo = formaEmissaoSelecionada().codigo;
     if (codigo != 1 && codigo != 3) {
@@ -303,8 +293,8 @@ void TF_eDoc_Nativo::resolverNFeFacade(db::TDataSet& Q_Notas) {
     depoisDeResolverNFe(Q_Notas);
 }
 
-void TF_eDoc_Nativo::resolverNFe(double id, const std::string&, TRetornoManager& retorno,
-                                 const TRetornoManager& consulta) {
+void AbaNFeNativo::resolverNFe(double id, const std::string&, TRetornoManager& retorno,
+                               const TRetornoManager& consulta) {
     try {
         retorno = consulta;
         const std::string& s = consulta.situacao;
@@ -321,7 +311,7 @@ void TF_eDoc_Nativo::resolverNFe(double id, const std::string&, TRetornoManager&
     }
 }
 
-void TF_eDoc_Nativo::consultarNFePorChave(const std::string& chave, TRetornoManager& retorno, double id) {
+void AbaNFeNativo::consultarNFePorChave(const std::string& chave, TRetornoManager& retorno, double id) {
     // A receipt is consulted through the receipt component that issued it.
     const std::string xml = FIs_NFCe ? spdNFCe->ConsultarNF(chave) : spdNFe->ConsultarNF(chave);
     TRetornoManager consulta;
@@ -335,8 +325,8 @@ void TF_eDoc_Nativo::consultarNFePorChave(const std::string& chave, TRetornoMana
     preencherRetornoManager(consulta, retorno, id);
 }
 
-void TF_eDoc_Nativo::lerRetornoSincronoNFe(const std::string& resposta, TRetornoManager& resultado,
-                                           double id_nota_fiscal) {
+void AbaNFeNativo::lerRetornoSincronoNFe(const std::string& resposta, TRetornoManager& resultado,
+                                         double id_nota_fiscal) {
     TRetornoManager r;
     try {
         r = lerRetornoConsulta(resposta);
@@ -347,7 +337,7 @@ void TF_eDoc_Nativo::lerRetornoSincronoNFe(const std::string& resposta, TRetorno
     preencherRetornoManager(r, resultado, id_nota_fiscal);
 }
 
-void TF_eDoc_Nativo::consultarStatusServicoNFe() {
+void AbaNFeNativo::consultarStatusServicoNFe() {
     if (ValorConfig("codigo_pais_empresa").AsInteger(0) == 5860 || !btnAtualizaStatus->Enabled())
         return;
     const std::string forma = formaEmissaoSelecionada().descricao;
@@ -366,55 +356,7 @@ void TF_eDoc_Nativo::consultarStatusServicoNFe() {
     }
 }
 
-void TF_eDoc_Nativo::preencherRetornoManager(const TRetornoManager& c, TRetornoManager& retorno, double id) {
-    try {
-        const bool dicaEPEC = Contains(c.descricaoSituacao, " EPEC ");
-        retorno.chaveAcesso = c.chaveAcesso;
-        retorno.digitoChaveAcesso = rtl::Copy(c.chaveAcesso, rtl::Length(c.chaveAcesso), 1);
-        retorno.numero_documento = rtl::Copy(c.chaveAcesso, 26, 9);
-        retorno.serie_documento = rtl::Copy(c.chaveAcesso, 23, 3);
-        retorno.formaEmissao = rtl::Copy(c.chaveAcesso, 35, 1);
-        retorno.modeloDocumento = rtl::Copy(c.chaveAcesso, 21, 2);
-        retorno.EPEC = retorno.modeloDocumento == "55" && (dicaEPEC || retorno.formaEmissao == "4");
-        retorno.codigoRetorno = c.situacao;
-        retorno.descricaoRetorno = c.descricaoSituacao;
-        retorno.protocolo = c.protocolo;
-        retorno.dataAutorizacao = c.dataAutorizacao;
-        retorno.dataCancelamento = c.dataCancelamento;
-        retorno.protocoloCancelamento = c.protocoloCancelamento;
-        retorno.dataEncerramento = c.dataEncerramento;
-        retorno.protocoloEncerramento = c.protocoloEncerramento;
-        retorno.xmlDestinatario = c.XML ? c.XML->Text() : std::string();
-        retorno.situacao = situacaoPorCStat(static_cast<int>(rtl::StrToInt(c.situacao)));
-        if (!retorno.situacao.empty())
-            retorno.descricaoSituacao = buscarDescricaoSituacao(retorno.situacao);
-        retorno.id_documento = id;
-    } catch (const std::exception& e) {
-        retorno.id_documento = id;
-        throw rtl::Exception(std::string(TextosGravacao::kRetornoDocumento) + "\r" + e.what());
-    }
-}
-
-void TF_eDoc_Nativo::interpretarRetornoNFe(double id, const TRetornoManager& consulta,
-                                           TRetornoManager& retorno, bool, const std::string& formaEmissao) {
-    retorno = TRetornoManager();
-    retorno.id_documento = id;
-    try {
-        // A result that already carries a situation letter was filled from this consult before.
-        TRetornoManager consultado;
-        if (rtl::Length(consulta.situacao) > 1 || consulta.situacao.empty() ||
-            (consulta.situacao[0] >= '0' && consulta.situacao[0] <= '9'))
-            preencherRetornoManager(consulta, consultado, id);
-        else
-            consultado = consulta;
-        retorno = aplicarRegrasContingencia(id, consultado, rtl::AnsiUpperCase(consulta.descricaoSituacao),
-                                            formaEmissao);
-    } catch (const std::exception& e) {
-        throw rtl::Exception(std::string(TextosGravacao::kRetornoNFe) + "\r" + e.what());
-    }
-}
-
-void TF_eDoc_Nativo::gravarSituacaoNFe(TRetornoManager& retorno, bool reenviar) {
+void AbaNFeNativo::gravarSituacaoNFe(TRetornoManager& retorno, bool reenviar) {
     const std::string& s = retorno.situacao;
     if (s == "A") {
         setarSituacaoNFeAutorizada(retorno.protocolo, retorno.dataAutorizacao, retorno.situacao,

@@ -1,11 +1,14 @@
 // NF-e send, resolve, consult and recording of the manager over the document-manager server.
 #include <memory>
 
+#include "edoc/TextosEdocJanela.h"
+
 #include "edoc/manager_api/RespostaManager.h"
+#include "edoc/manager_api/U_ManagerAPI.h"
+#include "edoc/nfe/AbaNFeServidor.h"
 #include "edoc/nfe/U_GravacaoNFe.h"
 #include "edoc/nfe/U_NFeRotinas.h"
 #include "edoc/tx2/U_TX2NFe.h"
-#include "edoc/window/U_eDoc.h"
 #include "frame/CommonHelpers.h"
 #include "frame/U_DURNA.h"
 #include "platform/rtl/StrUtils.h"
@@ -22,7 +25,12 @@ std::string NumeroLote(double lote) {
 
 } // namespace
 
-void TF_eDoc::montarLote(rtl::TStrings& lote, TNFe& nota) {
+AbaNFeServidor::AbaNFeServidor(IContextoAbaEdoc& contexto, IContextoServidorEdoc& servidor, TTX2NFe& tx2)
+    : AbaNFe(contexto, tx2), AbaServidorEdoc(servidor),
+      CheckUtilizaImpressaoEdoc(servidor.CaixaUtilizaImpressaoEdoc()),
+      mensagemCancelamento(servidor.MensagemCancelamento()) {}
+
+void AbaNFeServidor::montarLote(rtl::TStrings& lote, TNFe& nota) {
     TX2->lblAmbiente = lblAmbiente->Caption();
     TX2->formaEmissaoSelecionada = formaEmissaoSelecionada();
     TX2->motivoContingenciaSelecionado = motivoContingenciaSelecionado();
@@ -33,13 +41,13 @@ void TF_eDoc::montarLote(rtl::TStrings& lote, TNFe& nota) {
     lote.AddStrings(*tx2);
 }
 
-std::string TF_eDoc::consultarLote(double lote) {
+std::string AbaNFeServidor::consultarLote(double lote) {
     return ManagerAPI->Get("/ManagerAPIWeb/nfe/consulta",
                            std::string("?Campos=") + TextosEdocServidor::kCamposLote +
                                "&Visao=TspdNFe&Filtro=lote=" + NumeroLote(lote));
 }
 
-void TF_eDoc::enviarLoteNFe(db::TDataSet& query, TRetornoManager& retorno) {
+void AbaNFeServidor::enviarLoteNFe(db::TDataSet& query, TRetornoManager& retorno) {
     try {
         if (numeracaoAutomaticaManager("NFE") == "1")
             throw rtl::Exception(TextosEdocServidor::kNumeracaoAutomatica);
@@ -90,7 +98,7 @@ void TF_eDoc::enviarLoteNFe(db::TDataSet& query, TRetornoManager& retorno) {
     }
 }
 
-void TF_eDoc::reenviarNFe(const std::string& id, const std::string& chave, TRetornoManager& retorno) {
+void AbaNFeServidor::reenviarNFe(const std::string& id, const std::string& chave, TRetornoManager& retorno) {
     try {
         exibirLog("Envio NFe...", clBlack);
         rtl::TStringList lote;
@@ -123,7 +131,7 @@ void TF_eDoc::reenviarNFe(const std::string& id, const std::string& chave, TReto
     }
 }
 
-void TF_eDoc::resolverNFeFacade(db::TDataSet& Q_Notas) {
+void AbaNFeServidor::resolverNFeFacade(db::TDataSet& Q_Notas) {
     RichProgresso->Lines->Clear();
     const int16_t codigo = formaEmissaoSelecionada().codigo;
     if (codigo != 1 && codigo != 3) {
@@ -156,7 +164,7 @@ void TF_eDoc::resolverNFeFacade(db::TDataSet& Q_Notas) {
     }
 }
 
-void TF_eDoc::resolverNFe(double id, const std::string& chave, TRetornoManager& retorno) {
+void AbaNFeServidor::resolverNFe(double id, const std::string& chave, TRetornoManager& retorno) {
     TRetornoManager consulta;
     try {
         exibirLog("Consultando NFe ...", clBlack);
@@ -191,14 +199,14 @@ void TF_eDoc::resolverNFe(double id, const std::string& chave, TRetornoManager& 
     }
 }
 
-void TF_eDoc::consultarNFePorChave(const std::string& chave, TRetornoManager& retorno, double id) {
+void AbaNFeServidor::consultarNFePorChave(const std::string& chave, TRetornoManager& retorno, double id) {
     const std::string resposta = ManagerAPI->Get(
         "/ManagerAPIWeb/nfe/consulta", std::string("?limite=1&Campos=") + TextosEdocServidor::kCamposChave +
                                            "&Filtro=chave=" + chaveParaURL(chave));
     preencherRetornoManager(resposta, retorno, id);
 }
 
-void TF_eDoc::consultarStatusServicoNFe() {
+void AbaNFeServidor::consultarStatusServicoNFe() {
     if (ValorConfig("codigo_pais_empresa").AsInteger(0) == 5860 || !btnAtualizaStatus->Enabled())
         return;
     const std::string forma = formaEmissaoSelecionada().descricao;
@@ -225,72 +233,7 @@ void TF_eDoc::consultarStatusServicoNFe() {
     }
 }
 
-void TF_eDoc::preencherRetornoManager(const std::string& s, TRetornoManager& retorno, double id) {
-    try {
-        const bool dicaEPEC = Contains(s, " EPEC ");
-        std::string resto = linhasRetorno(s).empty() ? std::string() : linhasRetorno(s)[0];
-        const std::string& d = ManagerAPI->delimitador;
-        // Field by field from the left; without a delimiter a field takes the rest of the line.
-        auto proximo = [&resto, &d]() {
-            const int p = d.empty() ? 0 : rtl::Pos(d, resto);
-            if (p == 0) {
-                std::string campo = resto;
-                resto.clear();
-                return campo;
-            }
-            std::string campo = rtl::Copy(resto, 1, p - 1);
-            rtl::Delete(resto, 1, p + rtl::Length(d) - 1);
-            return campo;
-        };
-        retorno.protocolo = proximo();
-        retorno.chaveAcesso = proximo();
-        retorno.digitoChaveAcesso = rtl::Copy(retorno.chaveAcesso, rtl::Length(retorno.chaveAcesso), 1);
-        retorno.formaEmissao = rtl::Copy(retorno.chaveAcesso, 35, 1);
-        retorno.modeloDocumento = rtl::Copy(retorno.chaveAcesso, 21, 2);
-        for (std::string* campo :
-             {&retorno.codigoRetorno, &retorno.descricaoRetorno, &retorno.situacao, &retorno.eMailEnviado,
-              &retorno.destinatariosEmail, &retorno.dataCancelamento, &retorno.dataAutorizacao,
-              &retorno.numero_documento})
-            *campo = proximo();
-        retorno.serie_documento = proximo();
-        retorno.protocoloCancelamento = proximo();
-        if (abaMDFeAtiva()) {
-            retorno.dataEncerramento = proximo();
-            retorno.protocoloEncerramento = proximo();
-        } else if (!rtl::Trim(resto).empty()) {
-            retorno.xmlDestinatario = recortarXmlProc(resto);
-        }
-        retorno.EPEC = retorno.modeloDocumento == "55" && (dicaEPEC || retorno.formaEmissao == "4");
-        retorno.situacao =
-            situacaoRetornoManager(retorno.situacao, retorno.descricaoRetorno, retorno.EPEC, abaMDFeAtiva());
-        if (!retorno.situacao.empty())
-            retorno.descricaoSituacao =
-                abaNFSeAtiva() ? retorno.situacao : buscarDescricaoSituacao(retorno.situacao);
-        retorno.id_documento = id;
-    } catch (const std::exception& e) {
-        retorno.id_documento = id;
-        throw rtl::Exception(std::string(TextosGravacao::kRetornoDocumento) + "\r" + e.what());
-    }
-}
-
-void TF_eDoc::interpretarRetornoNFe(double id, const std::string& chave, TRetornoManager& retorno,
-                                    bool consultar, const std::string& formaEmissao,
-                                    const std::string& texto) {
-    retorno = TRetornoManager();
-    retorno.id_documento = id;
-    try {
-        TRetornoManager consultado;
-        if (consultar)
-            consultarPorChaveFacade(chave, consultado, id);
-        else
-            preencherRetornoManager(texto, consultado, id);
-        retorno = aplicarRegrasContingencia(id, consultado, texto, formaEmissao);
-    } catch (const std::exception& e) {
-        throw rtl::Exception(std::string(TextosGravacao::kRetornoNFe) + "\r" + e.what());
-    }
-}
-
-void TF_eDoc::gravarSituacaoNFe(TRetornoManager& retorno, bool reenviar) {
+void AbaNFeServidor::gravarSituacaoNFe(TRetornoManager& retorno, bool reenviar) {
     const std::string& s = retorno.situacao;
     if (s == "A") {
         setarSituacaoNFeAutorizada(retorno.protocolo, retorno.dataAutorizacao, retorno.situacao,
@@ -316,7 +259,7 @@ void TF_eDoc::gravarSituacaoNFe(TRetornoManager& retorno, bool reenviar) {
     }
 }
 
-std::string TF_eDoc::xmlCancelamentoDestinatarioNFe(const std::string& chave) {
+std::string AbaNFeServidor::xmlCancelamentoDestinatarioNFe(const std::string& chave) {
     try {
         std::string xml = ManagerAPI->Get("/ManagerAPIWeb/nfe/consulta",
                                           "?limite=1&Campos=xmlcancdestinatario&Visao=TspdNFe&Filtro=chave=" +
@@ -329,13 +272,14 @@ std::string TF_eDoc::xmlCancelamentoDestinatarioNFe(const std::string& chave) {
     }
 }
 
-void TF_eDoc::setarSituacaoNFeCancelada(double id_nota, const std::string& chave,
-                                        const std::string& protocolo, const std::string& dataCancelamento) {
+void AbaNFeServidor::setarSituacaoNFeCancelada(double id_nota, const std::string& chave,
+                                               const std::string& protocolo,
+                                               const std::string& dataCancelamento) {
     ::setarSituacaoNFeCancelada(id_nota, protocolo, dataCancelamento, xmlCancelamentoDestinatarioNFe(chave),
                                 respostaCancelamento);
 }
 
-void TF_eDoc::gravarXMLNFe(const TRetornoManager& retorno) {
+void AbaNFeServidor::gravarXMLNFe(const TRetornoManager& retorno) {
     std::string xml = retorno.xmlDestinatario;
     try {
         if (xml.empty()) {
@@ -358,7 +302,7 @@ void TF_eDoc::gravarXMLNFe(const TRetornoManager& retorno) {
     ::gravarXMLNFe(retorno.id_documento, xml);
 }
 
-void TF_eDoc::descartarNFe(const std::string& chave) {
+void AbaNFeServidor::descartarNFe(const std::string& chave) {
     try {
         rtl::TStringList campos;
         campos.Add(linhaFormulario("chaveNota", chaveParaURL(chave)));

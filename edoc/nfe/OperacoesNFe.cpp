@@ -1,18 +1,20 @@
 // The NF-e tab operations of both managers: the selection checks, the XML export and e-mail loops with each
-// window's writer and sender, the certificates per note and the undoing of a load list's invoicing.
+// manager's writer and sender, the certificates per note and the undoing of a load list's invoicing.
 #include <memory>
 
 #include "edoc/JanelasAuxiliares.h"
+#include "edoc/TextosEdocJanela.h"
 #include "edoc/manager_api/U_ManagerAPI.h"
+#include "edoc/nfe/AbaNFeNativo.h"
+#include "edoc/nfe/AbaNFeServidor.h"
 #include "edoc/nfe/U_ArquivosExportacao.h"
 #include "edoc/nfe/U_ControleIcmsSt.h"
 #include "edoc/nfse/U_ExportacaoNFSe.h"
-#include "edoc/window/U_eDoc.h"
-#include "edoc/window/U_eDoc_Nativo.h"
 #include "frame/CommonHelpers.h"
 #include "frame/U_DURNA.h"
 #include "frame/U_DURNA_PastaPrivada.h"
 #include "platform/db/DBTables.h"
+#include "platform/fiscal/spdComponentes.h"
 #include "platform/rtl/ScopeGuard.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Dialogs.h"
@@ -75,17 +77,17 @@ constexpr const char* kTextoEmail = "Segue em anexo o XML e o PDF da Nota Fiscal
 
 } // namespace
 
-void TF_eDocBase::verificaSelecaoExportaXml(db::TDataSet& query) {
+void AbaNFe::verificaSelecaoExportaXml(db::TDataSet& query) {
     SomenteAutorizadasOuCanceladas(query, "A(s) nota(s) ", TextosEdocJanela::kExportarSituacao);
 }
 
-void TF_eDocBase::verificaSelecaoReenviarEmail(db::TDataSet& query, bool pEnviandoAposAutorizacao) {
+void AbaNFe::verificaSelecaoReenviarEmail(db::TDataSet& query, bool pEnviandoAposAutorizacao) {
     if (Nativo && pEnviandoAposAutorizacao)
         return;
     SomenteAutorizadasOuCanceladas(query, "Para a(s) nota(s) ", TextosEdocJanela::kEmailSituacao);
 }
 
-void TF_eDocBase::verificaSelecaoAutorizada(db::TDataSet& query) {
+void AbaNFe::verificaSelecaoAutorizada(db::TDataSet& query) {
     int linhas = 0;
     const std::string lista = NumerosRecusados(query, linhas, [](db::TDataSet& q) {
         const std::string s = q.FieldByName("SITUACAO")->AsString();
@@ -100,7 +102,7 @@ void TF_eDocBase::verificaSelecaoAutorizada(db::TDataSet& query) {
         Refuse(TextosEdocJanela::kSelecioneNota, mtWarning);
 }
 
-void TF_eDocBase::gerenciaExportacao(db::TDataSet& query, const std::string& caminho) {
+void AbaNFe::gerenciaExportacao(db::TDataSet& query, const std::string& caminho) {
     for (query.First(); !query.Eof(); query.Next()) {
         if (abaCTeAtiva()) {
             exportarXmlCTe(query.FieldByName("CHAVE_ACESSO")->AsString(), caminho,
@@ -112,23 +114,23 @@ void TF_eDocBase::gerenciaExportacao(db::TDataSet& query, const std::string& cam
     }
 }
 
-void TF_eDocBase::gerenciaReenvioemails(db::TDataSet& query, bool pEnviandoAposAutorizacao) {
+void AbaNFe::gerenciaReenvioemails(db::TDataSet& query, bool pEnviandoAposAutorizacao) {
     for (query.First(); !query.Eof(); query.Next())
         enviarEmailLinha(query, pEnviandoAposAutorizacao);
 }
 
-void TF_eDocBase::BtnCertificadosClick(rtl::TObject*) {
+void AbaNFe::BtnCertificadosClick(rtl::TObject*) {
     db::TDataSet& query = *selecionarNFe();
     verificaSelecaoAutorizada(query);
     const auto& abre = registrada(JanelasAuxiliaresEdoc().Certificado);
     for (query.First(); !query.Eof(); query.Next())
-        abre(*this,
+        abre(contexto_.Janela(),
              {query.FieldByName("ID_NOTA_FISCAL")->AsFloat(), query.FieldByName("CODIGO_EMPRESA")->AsFloat(),
               query.FieldByName("CIDADE_EMPRESA")->AsString(),
               query.FieldByName("NOME_EMPRESA")->AsString()});
 }
 
-void TF_eDocBase::verificaSelecaoFaturamento(db::TDataSet& query) {
+void AbaNFe::verificaSelecaoFaturamento(db::TDataSet& query) {
     std::string situacao = "D";
     int linhas = 0;
     for (query.First(); !query.Eof(); query.Next()) {
@@ -168,7 +170,7 @@ void TF_eDocBase::verificaSelecaoFaturamento(db::TDataSet& query) {
                mtWarning);
 }
 
-void TF_eDocBase::btnDesfazerClick(rtl::TObject*) {
+void AbaNFe::btnDesfazerClick(rtl::TObject*) {
     verificaSelecaoFaturamento(*selecionarNFe());
     if (MessageDlg(TextosEdocJanela::kDesfazerPergunta, mtConfirmation, mbYesNo) != mrYes)
         rtl::Abort();
@@ -229,7 +231,7 @@ void TF_eDocBase::btnDesfazerClick(rtl::TObject*) {
     habilitaBotoes(true, false);
 }
 
-void TF_eDoc::exportarXmlNFe(const std::string& chave, const std::string& caminho, double id_nota) {
+void AbaNFeServidor::exportarXmlNFe(const std::string& chave, const std::string& caminho, double id_nota) {
     try {
         exibirLog("Recuperando XML", clBlack);
         if (abaNFSeAtiva()) {
@@ -250,7 +252,7 @@ void TF_eDoc::exportarXmlNFe(const std::string& chave, const std::string& caminh
     }
 }
 
-void TF_eDoc_Nativo::exportarXmlNFe(const std::string&, const std::string& caminho, double id_nota) {
+void AbaNFeNativo::exportarXmlNFe(const std::string&, const std::string& caminho, double id_nota) {
     try {
         exibirLog("Recuperando XML", clBlack);
         // The NFS-e of both managers go through the document-manager server.
@@ -279,14 +281,14 @@ void TF_eDoc_Nativo::exportarXmlNFe(const std::string&, const std::string& camin
     }
 }
 
-void TF_eDoc::enviarEmailLinha(db::TDataSet& query, bool) {
+void AbaNFeServidor::enviarEmailLinha(db::TDataSet& query, bool) {
     enviarEmailNFe(query.FieldByName("CHAVE_ACESSO")->AsString(), query.FieldByName("NOME_DEST")->AsString(),
                    query.FieldByName("NUMERO_DOCUMENTO")->AsString(),
                    query.FieldByName("ID_ENTIDADE_DEST")->AsFloat());
 }
 
-void TF_eDoc::enviarEmailNFe(const std::string& chave, const std::string& nome_dest,
-                             const std::string& numero, double id_entidade_dest) {
+void AbaNFeServidor::enviarEmailNFe(const std::string& chave, const std::string& nome_dest,
+                                    const std::string& numero, double id_entidade_dest) {
     try {
         const std::string assunto = "NOTA FISCAL ELETRÔNICA : " + numero;
         exibirLog("Configurando envio de email...", clBlack);
@@ -321,7 +323,7 @@ void TF_eDoc::enviarEmailNFe(const std::string& chave, const std::string& nome_d
     }
 }
 
-void TF_eDoc_Nativo::enviarEmailLinha(db::TDataSet& query, bool pEnviandoAposAutorizacao) {
+void AbaNFeNativo::enviarEmailLinha(db::TDataSet& query, bool pEnviandoAposAutorizacao) {
     if (pEnviandoAposAutorizacao && query.FieldByName("SITUACAO")->AsString() != "A")
         return;
     rtl::TStringList xml;
@@ -332,9 +334,9 @@ void TF_eDoc_Nativo::enviarEmailLinha(db::TDataSet& query, bool pEnviandoAposAut
                    query.FieldByName("ID_ENTIDADE_DEST")->AsFloat());
 }
 
-void TF_eDoc_Nativo::enviarEmailNFe(const std::string& chave, bool mostrarProgresso, const rtl::TStrings& xml,
-                                    double codigo_empresa, const std::string& nome_dest,
-                                    const std::string& numero, double id_entidade_dest) {
+void AbaNFeNativo::enviarEmailNFe(const std::string& chave, bool mostrarProgresso, const rtl::TStrings& xml,
+                                  double codigo_empresa, const std::string& nome_dest,
+                                  const std::string& numero, double id_entidade_dest) {
     try {
         // The attachments go to the module's private folder, named by the note's key.
         const std::string nomeBase = chaveParaURL(chave);

@@ -219,7 +219,7 @@ void TF_eDocBase::documentosNFe() {
         if (duplicatas > 0)
             imprimirDuplicatas(*janela, this);
         autorizada = selecionarNFe();
-        verificaSelecaoAutorizada(*autorizada);
+        abaNFe_->verificaSelecaoAutorizada(*autorizada);
         if (boletos > 0)
             imprimirBoletosDocumentos(*janela);
         if (documentosNota()->reabrirVoucher(idDaSelecao(autorizada)))

@@ -2,14 +2,16 @@
 // manager (into PDF files merged into one, or straight to a printer), NFS-e PDFs and prints from the
 // document-manager server (with the DANFE of an NF-e the NFS-e list holds), and the conference copy of the
 // notes that are not rendered.
+#include "edoc/print/ImpressaoEdoc.h"
+
 #include <filesystem>
 
 #include "edoc/manager_api/U_ManagerAPI.h"
+#include "edoc/nfe/AbaNFe.h"
 #include "edoc/nfse/AbaNFSe.h"
 #include "edoc/print/RegrasImpressao.h"
 #include "edoc/print/U_DanfeConferencia.h"
 #include "edoc/print/U_DanfeConferenciaNFSe.h"
-#include "edoc/window/C_eDoc.h"
 #include "frame/U_DURNA.h"
 #include "frame/U_DURNA_Arquivos.h"
 #include "frame/U_DURNA_Textos.h"
@@ -51,53 +53,23 @@ bool Imprimivel(db::TDataSet& q, bool visualizacao) {
 
 } // namespace
 
-TF_DanfeConferencia* TF_eDocBase::conferencia() {
+ImpressaoEdoc::ImpressaoEdoc(IContextoAbaEdoc& contexto, const std::unique_ptr<AbaNFe>& abaNFe,
+                             const std::unique_ptr<AbaNFSe>& abaNFSe)
+    : AbaEdoc(contexto), abaNFe_(abaNFe), abaNFSe_(abaNFSe) {}
+
+TF_DanfeConferencia* ImpressaoEdoc::conferencia() {
     if (!conferencia_)
-        conferencia_ = NewForm<TF_DanfeConferencia>(this);
+        conferencia_ = NewForm<TF_DanfeConferencia>(&contexto_.Janela());
     return conferencia_;
 }
 
-void TF_eDocBase::registrarRotinasImpressao() {
+void ImpressaoEdoc::registrarRotinasImpressao() {
     registrarRotina(OperacaoEdoc::Imprime, TipoDocumentoEdoc::NFe, [this] { imprimirNFeSelecionadas(); });
     registrarRotina(OperacaoEdoc::Preview, TipoDocumentoEdoc::NFe, [this] { previewNFe(); });
     registrarRotina(OperacaoEdoc::Preview, TipoDocumentoEdoc::NFSe, [this] { previewNFSe(); });
 }
 
-std::string TF_eDocBase::baixarPdf(const std::string& caminho, const std::string& consulta,
-                                   const std::string& nome) {
-    const std::string endereco = ManagerAPI->Get(caminho, consulta);
-    ManagerAPI->validaException(endereco);
-    return baixarPdfDoEndereco(endereco, nome);
-}
-
-std::string TF_eDocBase::baixarPdfDoEndereco(const std::string& endereco, const std::string& nome) {
-    const std::string arquivo = CaminhoDentroDaPasta(rtl::PrivateTempFolder(), nome + ".pdf");
-    // Only the configured server's own address is fetched, and only a PDF is kept.
-    const std::string pdf = ManagerAPI->IdHTTP1->Get(enderecoDoServidor(*ManagerAPI, endereco));
-    validarPdfBaixado(pdf);
-    std::error_code ec;
-    std::filesystem::remove(arquivo, ec);
-    rtl::WriteNewFile(arquivo, pdf);
-    return arquivo;
-}
-
-std::string TF_eDocBase::baixarPdfNFe(db::TDataSet& nota) {
-    const std::string chave = nota.FieldByName("CHAVE_ACESSO")->AsString();
-    return baixarPdf("/ManagerAPIWeb/nfe/imprime",
-                     "?ChaveNota=" + CodificaURL(chave) + "&url=1&ModoImpressao=PDF", chave);
-}
-
-std::string TF_eDocBase::baixarPdfNFSe(db::TDataSet& nota) {
-    const std::string numero = nota.FieldByName("NUMERO_DOCUMENTO")->AsString();
-    return baixarPdf("/ManagerAPIWeb/nfse/imprime",
-                     "?NomeCidade=" + CodificaURL(Q_Parametros->FieldByName("CIDADE")->AsString()) +
-                         "&NumRPS=" + CodificaURL(numero) +
-                         "&SerieRPS=" + CodificaURL(nota.FieldByName("SERIE")->AsString()) +
-                         "&ChaveNota=" + CodificaURL(nota.FieldByName("CHAVE_ACESSO")->AsString()) + "&url=1",
-                     numero);
-}
-
-void TF_eDocBase::imprimirNFeSelecionadas() {
+void ImpressaoEdoc::imprimirNFeSelecionadas() {
     LimpaClausulaIn(5);
     habilitaBotoes(false, false);
     // The NFS-e tab prints its ticked notes, as its other buttons act on them.
@@ -123,14 +95,14 @@ void TF_eDocBase::imprimirNFeSelecionadas() {
     };
     // A failed rendering or download ends the batch; its reason goes to the log instead of vanishing.
     try {
-        prepararImpressaoNFe();
+        abaNFe_->prepararImpressaoNFe();
         if (parametros.pdf) {
             ArquivosTemporarios arquivos;
             for (query.First(); !query.Eof(); query.Next()) {
                 if (!Imprimivel(query, false))
                     naoImprimivel();
                 else
-                    arquivos.arquivos.push_back(nfse ? baixarPdfNFSe(query) : pdfNFe(query, false));
+                    arquivos.arquivos.push_back(nfse ? baixarPdfNFSe(query) : abaNFe_->pdfNFe(query, false));
             }
             if (!arquivos.arquivos.empty()) {
                 const std::string junto = JuntaPDFs(arquivos.arquivos, NomeJuncaoDanfe("Danfe"));
@@ -157,7 +129,7 @@ void TF_eDocBase::imprimirNFeSelecionadas() {
                             "&Impressora=" + CodificaURL(impressoraEdocSelecionada()) +
                             "&ModoImpressao=Impressora&quantidade=1&Url=0"));
                 else
-                    imprimirNFeNaImpressora(query);
+                    abaNFe_->imprimirNFeNaImpressora(query);
                 impresso = true;
             }
         }
@@ -177,7 +149,7 @@ void TF_eDocBase::imprimirNFeSelecionadas() {
     }
 }
 
-void TF_eDocBase::juntarPdfsVisualizacao(db::TDataSet& query, bool nfse, bool progresso) {
+void ImpressaoEdoc::juntarPdfsVisualizacao(db::TDataSet& query, bool nfse, bool progresso) {
     if (progresso)
         exibirLog(TIN::kBuscando, clBlack);
     ArquivosTemporarios arquivos;
@@ -190,7 +162,7 @@ void TF_eDocBase::juntarPdfsVisualizacao(db::TDataSet& query, bool nfse, bool pr
         if (progresso)
             exibirLog((nfse ? TIN::kDownloadNFSe : TIN::kDownloadNFe) + numero + TIN::kReticencias, clBlack);
         if (!nfse)
-            arquivos.arquivos.push_back(pdfNFe(query, true));
+            arquivos.arquivos.push_back(abaNFe_->pdfNFe(query, true));
         else if (notaFiscalEletronica(query.FieldByName("ESPECIE")->AsString()))
             arquivos.arquivos.push_back(baixarPdfNFe(query));
         else
@@ -206,8 +178,8 @@ void TF_eDocBase::juntarPdfsVisualizacao(db::TDataSet& query, bool nfse, bool pr
     AbreArquivo(JuntaPDFs(arquivos.arquivos, NomeJuncaoDanfe("Danfe")));
 }
 
-db::TDataSet* TF_eDocBase::selecaoVisualizacao(const std::function<db::TDataSet*()>& selecionar,
-                                               bool progresso) {
+db::TDataSet* ImpressaoEdoc::selecaoVisualizacao(const std::function<db::TDataSet*()>& selecionar,
+                                                 bool progresso) {
     db::TDataSet* query = nullptr;
     // A failed download or rendering ends the files; the conference copy of the others still follows.
     try {
@@ -217,7 +189,7 @@ db::TDataSet* TF_eDocBase::selecaoVisualizacao(const std::function<db::TDataSet*
             rtl::Abort();
         }
         if (progresso)
-            prepararImpressaoNFe();
+            abaNFe_->prepararImpressaoNFe();
         juntarPdfsVisualizacao(*query, !progresso || TabSheetNFSe->TabVisible(), progresso);
     } catch (const rtl::EAbort&) {
         throw;
@@ -228,7 +200,7 @@ db::TDataSet* TF_eDocBase::selecaoVisualizacao(const std::function<db::TDataSet*
     return query;
 }
 
-void TF_eDocBase::previewNFe() {
+void ImpressaoEdoc::previewNFe() {
     LimpaClausulaIn(5);
     habilitaBotoes(false, false);
     rtl::ScopeExit habilita([this] { habilitaBotoes(true, false); });
@@ -251,13 +223,13 @@ void TF_eDocBase::previewNFe() {
     preview->Execute(relatorio.Relatorio);
 }
 
-TF_DanfeConferenciaNFSe* TF_eDocBase::conferenciaNFSe() {
+TF_DanfeConferenciaNFSe* ImpressaoEdoc::conferenciaNFSe() {
     if (!conferenciaNFSe_)
-        conferenciaNFSe_ = NewForm<TF_DanfeConferenciaNFSe>(this);
+        conferenciaNFSe_ = NewForm<TF_DanfeConferenciaNFSe>(&contexto_.Janela());
     return conferenciaNFSe_;
 }
 
-void TF_eDocBase::previewNFSe() {
+void ImpressaoEdoc::previewNFSe() {
     LimpaClausulaIn(5);
     habilitaBotoes(false, false);
     rtl::ScopeExit habilita([this] { habilitaBotoes(true, false); });
@@ -276,18 +248,4 @@ void TF_eDocBase::previewNFSe() {
     habilitaBotoes(false, false);
     TFormRef<TF_Preview> preview = MakeForm<TF_Preview>(Application);
     preview->Execute(relatorio.RelatorioNFSe);
-}
-
-void TF_eDocBase::imprimirRelatorio(report::TQuickRep& relatorio, const std::string& titulo) {
-    const print::TPrintResult r =
-        print::PrintReport(relatorio.Prepare(), print::TPrintJob{impressoraRelatorios(), 1, "", titulo});
-    if (!r.PdfFile.empty())
-        exibirLog(TIN::kImpressoEmArquivo + r.PdfFile, clBlack);
-}
-
-void TF_eDocBase::imprimirArquivo(const std::string& arquivo) {
-    const print::TPrintResult r =
-        print::PrintPdfFile(arquivo, print::TPrintJob{impressoraRelatorios(), 1, "", ""});
-    if (!r.PdfFile.empty())
-        exibirLog(TIN::kImpressoEmArquivo + r.PdfFile, clBlack);
 }

@@ -3,12 +3,12 @@
 // of a printed note, which only the database knows of.
 #include "edoc/print/ImpressaoFormulario.h"
 #include "edoc/JanelasAuxiliares.h"
+#include "edoc/TextosEdocJanela.h"
 #include "edoc/cancel/U_CancelamentoNFe.h"
 #include "edoc/nfe/U_GravacaoNFe.h"
 #include "edoc/print/ImpressaoFormularioSQL.h"
 #include "edoc/print/ModeloNotaFiscal.h"
 #include "edoc/print/RegrasImpressao.h"
-#include "edoc/window/C_eDoc.h"
 #include "frame/CommonHelpers.h"
 #include "frame/U_DURNA.h"
 #include "platform/db/DBTables.h"
@@ -37,7 +37,7 @@ db::TQuery* NovaPipeline(rtl::TComponent* dono, const char* nome, const char* sq
 
 } // namespace
 
-void TF_eDocBase::btnImprimeNotaClick(rtl::TObject*) {
+void ImpressaoFormulario::btnImprimeNotaClick(rtl::TObject*) {
     try {
         imprimirNotaFormulario(*selecionarNFe());
     } catch (const std::exception&) {
@@ -47,7 +47,7 @@ void TF_eDocBase::btnImprimeNotaClick(rtl::TObject*) {
     }
 }
 
-bool TF_eDocBase::verificaSelecaoImpressao(db::TDataSet& query) {
+bool ImpressaoFormulario::verificaSelecaoImpressao(db::TDataSet& query) {
     int linhas = 0;
     bool foraDeDigitacao = false;
     for (query.First(); !query.Eof(); query.Next()) {
@@ -69,30 +69,30 @@ bool TF_eDocBase::verificaSelecaoImpressao(db::TDataSet& query) {
     return true;
 }
 
-void TF_eDocBase::AtribuiPropriedadesImpressora() {
+void ImpressaoFormulario::AtribuiPropriedadesImpressora() {
     print::SetCustomForm(TextosFormulario::kFormulario, 18, 18);
 }
 
-void TF_eDocBase::CriaNovoReport() {
+void ImpressaoFormulario::CriaNovoReport() {
     delete CurrentReport; // with the pipelines of the previous note
-    CurrentReport = rtl::NewOwned<report::TQuickRep>(this);
+    CurrentReport = rtl::NewOwned<report::TQuickRep>(&contexto_.Janela());
     // The user's preferred printer when set; else the template's own.
     if (Q_UsuarioPreferencias->Active() && !Q_UsuarioPreferencias->IsEmpty())
         CurrentReport->PrinterName = rtl::Trim(Q_UsuarioPreferencias->FieldByName("IMPRESSORA")->AsString());
 }
 
-void TF_eDocBase::criarPipelinesNota(double id_nota_fiscal) {
+void ImpressaoFormulario::criarPipelinesNota(double id_nota_fiscal) {
     NovaPipeline(CurrentReport, "RBpp_NotaFiscal", IFS::Q_NotaFiscal, id_nota_fiscal);
     NovaPipeline(CurrentReport, "RBpp_ItemNota", IFS::Q_ItemNota, id_nota_fiscal);
 }
 
-void TF_eDocBase::imprimirNotaFormulario(db::TDataSet& query) {
+void ImpressaoFormulario::imprimirNotaFormulario(db::TDataSet& query) {
     rtl::ScopeExit restaura([&] { restaurarSelecao(query); });
     if (!verificaSelecaoImpressao(query))
         rtl::Abort();
     AtribuiPropriedadesImpressora();
     const auto& confirma = registrada(JanelasAuxiliaresEdoc().ConfirmaNumeroNota);
-    if (!confirma(*this, query.FieldByName("NUMERO_DOCUMENTO")->AsFloat()))
+    if (!confirma(contexto_.Janela(), query.FieldByName("NUMERO_DOCUMENTO")->AsFloat()))
         return;
     for (query.First(); !query.Eof(); query.Next()) {
         const double id = query.FieldByName("ID_NOTA_FISCAL")->Value().AsFloat(0);
@@ -120,7 +120,7 @@ void TF_eDocBase::imprimirNotaFormulario(db::TDataSet& query) {
     }
 }
 
-void TF_eDocBase::setarSituacaoNotaImpressa(double id_nota_fiscal) {
+void ImpressaoFormulario::setarSituacaoNotaImpressa(double id_nota_fiscal) {
     try {
         auto q = NewQuery({IFS::NotaImpressa});
         q->ParamByName("id_nota_fiscal").SetAsFloat(id_nota_fiscal);
@@ -130,7 +130,7 @@ void TF_eDocBase::setarSituacaoNotaImpressa(double id_nota_fiscal) {
     }
 }
 
-void TF_eDocBase::cancelarNotaImpressa(double id_nota_fiscal) {
+void ImpressaoFormulario::cancelarNotaImpressa(double id_nota_fiscal) {
     auto nota = abrirNotaCancelamento(id_nota_fiscal, false);
     if (nota->IsEmpty() || nota->FieldByName("SITUACAO")->AsString() != "A") {
         MessageDlg(TextosFormulario::kSomenteImpressa, mtWarning, {mbOK});

@@ -1,6 +1,33 @@
 #pragma once
-// The texts of notes printed on the pre-printed form and of their cancellation.
+// Notes of companies without NF-e printed on the pre-printed form, over the window's context, and the texts
+// of their printing and cancellation.
 #include <string>
+
+#include "edoc/ContextoAbaEdoc.h"
+
+namespace report {
+class TQuickRep;
+}
+
+// The pre-printed panel: the selected notes in typing printed through their category's template, each on a
+// report of its own (owning the note's pipelines), then marked as printed; and the cancellation of a
+// printed note, which only the database knows of.
+class ImpressaoFormulario : private AbaEdoc {
+public:
+    explicit ImpressaoFormulario(IContextoAbaEdoc& contexto) : AbaEdoc(contexto) {}
+
+    void btnImprimeNotaClick(rtl::TObject* Sender);
+    void imprimirNotaFormulario(db::TDataSet& query);
+    bool verificaSelecaoImpressao(db::TDataSet& query);
+    void AtribuiPropriedadesImpressora();
+    void CriaNovoReport();
+    void criarPipelinesNota(double id_nota_fiscal);
+    void setarSituacaoNotaImpressa(double id_nota_fiscal);
+    // A note of a company without NF-e, printed on its form: cancelled in the database only.
+    void cancelarNotaImpressa(double id_nota_fiscal);
+    // The last note's report, owned by the window.
+    report::TQuickRep* CurrentReport = nullptr;
+};
 
 namespace TextosFormulario {
 inline constexpr const char* kFormulario = "Custom";

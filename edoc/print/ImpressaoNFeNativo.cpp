@@ -1,11 +1,12 @@
 // What the in-process manager prints the NF-e side with: DANFE and DANFCE through the fiscal components,
 // from the stored XML (in preview, from the component's recipient file when none is stored yet).
+#include "edoc/nfe/AbaNFeNativo.h"
 #include "edoc/print/RegrasImpressao.h"
-#include "edoc/window/U_eDoc_Nativo.h"
 #include "frame/U_DURNA_Arquivos.h"
+#include "platform/fiscal/spdComponentes.h"
 #include "platform/rtl/PrivateFolder.h"
 
-std::string TF_eDoc_Nativo::pdfNFe(db::TDataSet& nota, bool visualizacao) {
+std::string AbaNFeNativo::pdfNFe(db::TDataSet& nota, bool visualizacao) {
     std::string xml = nota.FieldByName("ARQUIVO_NFE")->AsString();
     const std::string chave = nota.FieldByName("CHAVE_ACESSO")->AsString();
     if (visualizacao && xml.empty()) {
@@ -26,7 +27,7 @@ std::string TF_eDoc_Nativo::pdfNFe(db::TDataSet& nota, bool visualizacao) {
     return arquivo;
 }
 
-void TF_eDoc_Nativo::imprimirNFeNaImpressora(db::TDataSet& nota) {
+void AbaNFeNativo::imprimirNFeNaImpressora(db::TDataSet& nota) {
     if (FIs_NFCe)
         spdNFCe->ImprimirDanfce("1", nota.FieldByName("ARQUIVO_NFE")->AsString(), "", FNomeImpressora);
     else

@@ -185,7 +185,7 @@ void TF_eDoc_Nativo::btnGerarBoletoClick(rtl::TObject*) {
     if (!TabSheetRomaneio->TabVisible() && !TabSheetNFe->TabVisible())
         return;
     db::TDataSet& selecao = *selecionarNFe();
-    verificaSelecaoAutorizada(selecao);
+    abaNFe_->verificaSelecaoAutorizada(selecao);
     // The ids first: each note's run reopens the selection it would walk.
     std::vector<rtl::Variant> pendentes;
     for (selecao.First(); !selecao.Eof(); selecao.Next())

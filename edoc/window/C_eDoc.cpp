@@ -119,8 +119,6 @@ TF_eDocBase::TF_eDocBase(rtl::TComponent* AOwner, bool nativo) : TF_Single_Form5
             {"btnInutiliza", &TButton::OnClick, &F::btnInutilizaClick},
             {"btnPreview", &TButton::OnClick, &F::btnPreviewClick},
             {"btnImprime", &TButton::OnClick, &F::btnImprimeClick},
-            {"BtnCertificados", &TButton::OnClick, &F::BtnCertificadosClick},
-            {"btnDesfazer", &TButton::OnClick, &F::btnDesfazerClick},
             {"btnExportaRomaneioExcel", &TSpeedButton::OnClick, &F::btnExportaRomaneioExcelClick},
             {"comboModo", &TComboBox::OnChange, &F::comboModoChange},
             {"comboModo", &TComboBox::OnCloseUp, &F::comboModoCloseUp},
@@ -128,7 +126,6 @@ TF_eDocBase::TF_eDocBase(rtl::TComponent* AOwner, bool nativo) : TF_Single_Form5
             {"btnDocumentos", &TButton::OnClick, &F::btnDocumentosClick},
             {"btnDocumentosPy", &TButton::OnClick, &F::btnDocumentosClick},
             {"btnTermoCompromisso", &TButton::OnClick, &F::btnTermoCompromissoClick},
-            {"btnImprimeNota", &TButton::OnClick, &F::btnImprimeNotaClick},
             {"edtChaveAcessoNFe", &TDBEdit::OnClick, &F::DBText4Click},
             {"edtChaveAcessoDFe", &TDBEdit::OnClick, &F::DBText4Click},
             {"CopiarChaveAcesso1", &TMenuItem::OnClick, &F::CopiarChaveAcesso1Click},
@@ -154,7 +151,13 @@ TF_eDocBase::TF_eDocBase(rtl::TComponent* AOwner, bool nativo) : TF_Single_Form5
     UPD_UsuarioPreferencias->ModifySQL().SetText(ImpressaoEdocSQL::ModificaPreferencias);
     UPD_UsuarioPreferencias->InsertSQL().SetText(ImpressaoEdocSQL::InserePreferencias);
     registrarRotinasNFe();
-    registrarRotinasImpressao();
+    cancelamentoNFe_ = std::make_unique<CancelamentoNFe>(*this);
+    impressaoFormulario_ = std::make_unique<ImpressaoFormulario>(*this);
+    impressaoEdoc_ = std::make_unique<ImpressaoEdoc>(*this, abaNFe_, abaNFSe_);
+    impressaoEdoc_->registrarRotinasImpressao();
+    btnImprimeNota->OnClick = [this](TObject* s) { impressaoFormulario_->btnImprimeNotaClick(s); };
+    BtnCertificados->OnClick = [this](TObject* s) { abaNFe_->BtnCertificadosClick(s); };
+    btnDesfazer->OnClick = [this](TObject* s) { abaNFe_->btnDesfazerClick(s); };
     abaNFSe_ = std::make_unique<AbaNFSe>(*this, *TX2NFSe);
     Q_NFSe->AfterOpen = [this](db::TDataSet* d) { abaNFSe_->Q_NFSeAfterOpen(d); };
     abaNFSe_->registrarRotinasNFSe();
@@ -974,7 +977,7 @@ void TF_eDocBase::consultarPorChaveFacade(const std::string& chave, TRetornoMana
         abaNFSe_->consultarNFSePorChave(chave, retorno, id);
         return;
     }
-    consultarNFePorChave(chave, retorno, id);
+    abaNFe_->consultarNFePorChave(chave, retorno, id);
 }
 
 std::string TF_eDocBase::numeracaoAutomaticaManager(const std::string& tipo) {
@@ -1016,7 +1019,7 @@ void TF_eDocBase::enviarNFeSelecionadas(db::TDataSet& query) {
             consultarPagamentosCartao();
         }
         TRetornoManager retorno;
-        enviarLoteNFe(query, retorno);
+        abaNFe_->enviarLoteNFe(query, retorno);
         if (abaRomaneioAtiva()) {
             enviarFaturamentoSupplierPay();
             solicitarBoletosSupplierPay();

@@ -16,10 +16,14 @@
 #include "edoc/ItensComboEdoc.h"
 #include "edoc/TextosEdocJanela.h"
 #include "edoc/U_GerenciadorEdoc.h"
+#include "edoc/cancel/CancelamentoNFe.h"
 #include "edoc/cte/AbaCTe.h"
 #include "edoc/manager_api/U_ManagerAPI.h"
 #include "edoc/mdfe/AbaMDFe.h"
+#include "edoc/nfe/AbaNFe.h"
 #include "edoc/nfe/U_GravacaoNFe.h"
+#include "edoc/print/ImpressaoEdoc.h"
+#include "edoc/print/ImpressaoFormulario.h"
 #include "forms/edoc/window/C_eDoc.dfm.h"
 #include "frame/C_Form5.h"
 #include "frame/U_DURNA_Records.h"
@@ -77,6 +81,12 @@ public:
     const bool& UtilizaSistemaMonitoramento() const override { return utilizaSistemaMonitoramento; }
     bool& PermiteContingenciaFSDA() override { return vPermiteContigenciaFSDA; }
     const bool& SemControle() const override { return FSemControle; }
+    const bool& PossuiAbateApurado() const override { return vPossuiAbateApurado; }
+    const bool& PossuiGuiaRecolhimentoICMS() const override { return vPossuiGuiaRecolhimentoICMS; }
+    const int32_t& QuantidadeReentrega() const override { return vQuantidadeReentrega; }
+    const int32_t& SequencialRomaneio() const override { return vSequencialRomaneio; }
+    const int32_t& NumeroTentativas() const override { return vNumeroTentativas; }
+    const int32_t& IntervaloConsulta() const override { return vIntervaloConsulta; }
 
     // IImplementsEdoc
     void parametroControleDataFaturamento(int32_t pParametroDataFaturamento,
@@ -119,8 +129,6 @@ public:
     void btnPreviewClick(rtl::TObject* Sender);
     void btnImprimeClick(rtl::TObject* Sender);
     void btnObservacoesCompraGadoClick(rtl::TObject* Sender);
-    void BtnCertificadosClick(rtl::TObject* Sender);
-    void btnDesfazerClick(rtl::TObject* Sender);
     // The load list's grid into a spreadsheet file the user chooses.
     void btnExportaRomaneioExcelClick(rtl::TObject* Sender);
     void comboModoChange(rtl::TObject* Sender);
@@ -130,7 +138,7 @@ public:
     // Services of every operation.
     void exibirLog(const std::string& texto, vcl::TColor cor) override;
     void habilitaBotoes(bool habilitar, bool manterExtras) override;
-    db::TQuery* queryAtiva();
+    db::TQuery* queryAtiva() override;
     vcl::TcxGridTableView* gridAtiva();
     void gravarSelecaoRomaneio();
     void gravarSelecaoOrdemCompra();
@@ -171,7 +179,7 @@ public:
         abaCTe_->verificarCTeViagemRomaneio(sequencial_romaneio);
     }
     // One CT-e's XML as <pasta>/<nome>.xml, for the export loop.
-    void exportarXmlCTe(const std::string& nome, const std::string& pasta, const std::string& xml) {
+    void exportarXmlCTe(const std::string& nome, const std::string& pasta, const std::string& xml) override {
         abaCTe_->exportarXmlCTe(nome, pasta, xml);
     }
 
@@ -212,14 +220,12 @@ public:
     std::string motivoContingenciaSelecionado() const override;
     void carregarMotivosContingencia(const std::string& lista) override;
     void exibirLogRetorno(const TRetornoManager& retorno, const std::string& prefixo) override;
-    std::string validarStatus(const std::string& retorno);
-    void setarFormaEmissaoNFe(int32_t id_nota, int forma_emissao);
+    std::string validarStatus(const std::string& retorno) override;
+    void setarFormaEmissaoNFe(int32_t id_nota, int forma_emissao) override;
     void HabilitarControleContingenciaEPEC(bool Habilitar);
     void TrataIndicadoresContingencia(const TFormaEmissao& Forma_Emissao);
     // Q_Parametros opened for the company of the active list when it is closed.
     void abrirParametros() override;
-    // Applies the chosen NF-e mode to the transport (the server's mode, the component's operation mode).
-    virtual void alterarModoEmissaoNFe(const std::string& modo) = 0;
     // The text of a mode-change reply after its first delimiter, in black.
     void validarModo(const std::string& retorno) override;
     bool permiteContingenciaFSDA(double codigo_empresa) override;
@@ -227,33 +233,29 @@ public:
     void Registra_Log_Retorno(const std::string& form, const std::string& action,
                               const std::string& obs) override;
     // Remembers the combo item as the transport's mode: a question answered No puts the combo back to it.
-    void lembrarModoAplicado();
-    int indiceModoAplicado() const { return indiceModoAplicado_; }
+    void lembrarModoAplicado() override;
+    int indiceModoAplicado() const override { return indiceModoAplicado_; }
 
-    // Checks of the NF-e tab.
+    // The NF-e tab (each manager's own writer and sender), and what the other tabs call it by here.
+    AbaNFe& abaNFe() { return *abaNFe_; }
     bool verificaSelecaoEnvio(const std::string& operacao) override;
-    void verificaSelecaoExportaXml(db::TDataSet& query);
-    void verificaSelecaoReenviarEmail(db::TDataSet& query, bool pEnviandoAposAutorizacao = false);
-    void verificaSelecaoAutorizada(db::TDataSet& query);
-    void verificaSelecaoFaturamento(db::TDataSet& query) override;
-    // The loops of the NF-e tab.
-    void gerenciaExportacao(db::TDataSet& query, const std::string& caminho) override;
-    void gerenciaReenvioemails(db::TDataSet& query, bool pEnviandoAposAutorizacao = false);
-    // One note's XML into a folder.
-    virtual void exportarXmlNFe(const std::string& chave, const std::string& caminho, double id_nota) = 0;
-    // The e-mail of the selection's current note, through the form's own enviarEmailNFe.
-    virtual void enviarEmailLinha(db::TDataSet& query, bool pEnviandoAposAutorizacao) = 0;
+    void verificaSelecaoFaturamento(db::TDataSet& query) override {
+        abaNFe_->verificaSelecaoFaturamento(query);
+    }
+    void gerenciaExportacao(db::TDataSet& query, const std::string& caminho) override {
+        abaNFe_->gerenciaExportacao(query, caminho);
+    }
     std::string numeracaoAutomaticaManager(const std::string& tipo) override;
     void VerificaVencimentoCertificado(const std::string& tipo) override;
     // Pre-send checks of load lists and cattle purchase orders.
-    bool romaneioPendenteChaveAdquirente(int32_t romaneio);
+    bool romaneioPendenteChaveAdquirente(int32_t romaneio) override;
     static bool possuiGuiaRecolhimentoICMS(double ordemCompra, double empresa);
     static bool possuiAbateApuradoOrdemCompra(int32_t ordemCompra);
 
     // Dispatch by the tab showing.
-    bool abaCTeAtiva() const;
+    bool abaCTeAtiva() const override;
     bool abaMDFeAtiva() const override;
-    bool abaNFSeAtiva() const;
+    bool abaNFSeAtiva() const override;
     // The kind an action reaches: each dispatcher tests the tabs in its own order, else NF-e.
     TipoDocumentoEdoc tipoDocumentoDaOperacao(OperacaoEdoc operacao) const;
     // The routine of an action for a kind; an action without one answers "not available" from here.
@@ -279,11 +281,6 @@ public:
     void enviarNFeSelecionadas(db::TDataSet& query);
     // The customer expedition files of the sent notes of a load list.
     void enviarArquivosExpedicao(db::TDataSet& notas);
-    virtual void enviarLoteNFe(db::TDataSet& query, TRetornoManager& retorno) = 0;
-    virtual void resolverNFeFacade(db::TDataSet& Q_Notas) = 0;
-    virtual void consultarNFePorChave(const std::string& chave, TRetornoManager& retorno, double id) = 0;
-    virtual void consultarStatusServicoNFe() = 0;
-    virtual void gravarSituacaoNFe(TRetornoManager& retorno, bool reenviar) = 0;
 
     std::string vIdentificador;
     // The invoicing-date control the caller hands over (parametroControleDataFaturamento).
@@ -306,25 +303,10 @@ public:
     // The last cancellation dialog's answer.
     CancellationAnswer respostaCancelamento;
 
-    // Printing of the NF-e side: the selection to the printer or into one merged PDF, the preview, and the
-    // conference copy of the notes that are not rendered (made on first use).
-    void imprimirNFeSelecionadas();
-    void previewNFe();
-    // The NFS-e tab's preview: the server's PDFs of the authorised notes, the others on their own
-    // conference copy (made on first use).
-    void previewNFSe();
-    TF_DanfeConferencia* conferencia();
-    TF_DanfeConferenciaNFSe* conferenciaNFSe();
-    // The pre-printed panel: the selected notes in typing printed through their category's template,
-    // each on a report of its own (owning the note's pipelines), then marked as printed.
-    void btnImprimeNotaClick(rtl::TObject* Sender);
-    void imprimirNotaFormulario(db::TDataSet& query);
-    bool verificaSelecaoImpressao(db::TDataSet& query);
-    void AtribuiPropriedadesImpressora();
-    void CriaNovoReport();
-    void criarPipelinesNota(double id_nota_fiscal);
-    void setarSituacaoNotaImpressa(double id_nota_fiscal);
-    report::TQuickRep* CurrentReport = nullptr;
+    // The print and preview buttons of the NF-e side, over this window.
+    ImpressaoEdoc& impressaoEdoc() { return *impressaoEdoc_; }
+    // The pre-printed panel's printing, over this window.
+    ImpressaoFormulario& impressaoFormulario() { return *impressaoFormulario_; }
     // "Integral" (0) and "Formulário" (1) of the pre-printed panel.
     void cancelarImpressao(int32_t pImprime);
     void BtnCancelaIntegralClick(rtl::TObject* Sender);
@@ -387,10 +369,11 @@ public:
     void validarPreAutorizacoesSupplierPay();
     void enviarFaturamentoSupplierPay();
     void solicitarBoletosSupplierPay();
-    void cancelarFaturamentoSupplierPay(double id_nota_fiscal);
+    void cancelarFaturamentoSupplierPay(double id_nota_fiscal) override;
     // Tells the reclassification webhook about a load list (operation "D": its invoicing was undone), when
     // the list has items from stock batches and the integration has the resource; raises on failure.
-    void enviarReclassificacaoWebhook(const std::string& AId_Reclassificacao, const std::string& AOperacao);
+    void enviarReclassificacaoWebhook(const std::string& AId_Reclassificacao,
+                                      const std::string& AOperacao) override;
     // Card sales of the selected notes (key 1) at the checkout: before a load list's send each authorised
     // note's pre-authorisation is checked, after a send or resolve its transaction is captured. A note that
     // fails goes back to "P" with one red line; nothing reaches the caller.
@@ -404,7 +387,7 @@ public:
     // whose carrier is monitored, with no note pending, not sent yet), their trips cancelled after a
     // cancellation (no authorised note left), and to the traceability service; a line per load list.
     void enviarXmlViagemMonitoramento();
-    void cancelarIntegracaoViagemMonitoramento();
+    void cancelarIntegracaoViagemMonitoramento() override;
     void enviarXmlSafeTraceRomaneios();
     // After an NF-e send, for a company whose monitoring goes through the trip-monitoring window: each load
     // list of the tab (key 14) with no note pending and not sent yet, handed to a window of its own.
@@ -413,7 +396,7 @@ public:
     void BtnMonitoramentoClick(rtl::TObject* Sender);
     // After a resolve: the Supplier Pay invoicing and slips, the in-process manager's slips, and the
     // invoicing of each cancelled note cancelled at Supplier Pay (a failure logged in red).
-    void depoisDeResolverNFe(db::TDataSet& notas);
+    void depoisDeResolverNFe(db::TDataSet& notas) override;
     // Small lookups of the load-list and MDF-e tabs.
     static bool romaneioPossuiItemLote(double sequencial_romaneio);
     static bool modeloDocumentoMDFe(double id_mdfe, double& codigo_empresa, std::string& modelo);
@@ -421,33 +404,32 @@ public:
     void DBText4Click(rtl::TObject* Sender);
     void CopiarChaveAcesso1Click(rtl::TObject* Sender);
 
-    // NF-e cancellation: the selection's checks, the dialog and the notes one by one, each through
-    // `cancelarNota` (the query on its row).
-    void verificaSelecaoCancelamento(db::TDataSet& query);
-    using CancelamentoDaNota = std::function<void(db::TDataSet& nota)>;
-    void gerenciaCancelamento(db::TDataSet& query, const CancelamentoDaNota& cancelarNota);
-    // A note of a company without NF-e, printed on its form: cancelled in the database only.
-    void cancelarNotaImpressa(double id_nota_fiscal);
-    virtual void cancelarNFe(double id_nota_fiscal, const std::string& chave_acesso) = 0;
-    // The order of the note's outgoing note has a return occurrence.
-    static bool VerificaBO(double id_nota_fiscal);
+    // NF-e cancellation, over this window.
+    CancelamentoNFe& cancelamentoNFe() { return *cancelamentoNFe_; }
+    void cancelarNotaImpressa(double id) override { impressaoFormulario_->cancelarNotaImpressa(id); }
+    void cancelarNFe(double id, const std::string& chave) override { abaNFe_->cancelarNFe(id, chave); }
     // The dialog of the running cancellation (owned by the facade while it runs).
     TF_eDocCancelamento* dialogoCancelamento = nullptr;
 
 protected:
     std::unique_ptr<AbaCTe> abaCTe_;
     std::unique_ptr<AbaMDFe> abaMDFe_;
-    // The NF-e branch of the cancel button; `imprime` 1: the "Formulário" cancel of the pre-printed panel,
-    // which asks its own question (`pergunta`; the cancel button's when null).
-    void cancelarNFeSelecionadas(int32_t imprime = 0, const char* pergunta = nullptr);
-    // The note a cancellation acts on (Q_cancelamento) when it is authorised and no active manifest holds
-    // it; null after the warning otherwise.
-    std::unique_ptr<db::TQuery> notaCancelavel(double id_nota_fiscal, bool nativo) override;
-    // The cancel button's road over the notes `selecionar` gives: the checks, the question, the dialog, each
-    // note through `cancelarNota`, then `depois`; an error restores the ticks and goes to the log in red.
+    std::unique_ptr<CancelamentoNFe> cancelamentoNFe_;
+    std::unique_ptr<AbaNFe> abaNFe_;
+    std::unique_ptr<ImpressaoFormulario> impressaoFormulario_;
+    std::unique_ptr<ImpressaoEdoc> impressaoEdoc_;
+    void cancelarNFeSelecionadas(int32_t imprime = 0, const char* pergunta = nullptr) {
+        cancelamentoNFe_->cancelarNFeSelecionadas(imprime, pergunta);
+    }
+    std::unique_ptr<db::TQuery> notaCancelavel(double id_nota_fiscal, bool nativo) override {
+        return cancelamentoNFe_->notaCancelavel(id_nota_fiscal, nativo);
+    }
     void cancelarNotasSelecionadas(const std::function<db::TDataSet*()>& selecionar,
-                                   const CancelamentoDaNota& cancelarNota, int32_t imprime,
-                                   const char* pergunta, const std::function<void()>& depois) override;
+                                   const std::function<void(db::TDataSet& nota)>& cancelarNota,
+                                   int32_t imprime, const char* pergunta,
+                                   const std::function<void()>& depois) override {
+        cancelamentoNFe_->cancelarNotasSelecionadas(selecionar, cancelarNota, imprime, pergunta, depois);
+    }
     // "Gerar Boleto" of the in-process manager, among the extras the button switch keeps.
     vcl::TButton* botaoBoletos_ = nullptr;
     // The transport's part of the NF-e entry operation (modes, status, environment) and of the show step.
@@ -481,11 +463,7 @@ protected:
     // An error of a send or resolve step: the selection again, an empty red line and the text in red.
     void registrarFalha(db::TDataSet& query, const std::string& texto) override;
 
-    // What each manager prints with: the PDF of one NF-e (or NFC-e) row, the row sent to a printer, the
-    // step before a print run, and the printer of the window's own reports.
-    virtual std::string pdfNFe(db::TDataSet& nota, bool visualizacao) = 0;
-    virtual void imprimirNFeNaImpressora(db::TDataSet& nota) = 0;
-    virtual void prepararImpressaoNFe() {}
+    // The printer of the window's own reports.
     std::string impressoraRelatorios() const override { return ""; }
     // The CT-e branch of "Documentos" (CT-e and MDF-e tabs): the ticked CT-e under key 16, the documents
     // dialog with the letter and fuelling reports, then the incoming notes of the letters printed.
@@ -493,9 +471,9 @@ protected:
     // A PDF whose address the server answered to `caminho` + `consulta`, into the private folder.
     std::string baixarPdf(const std::string& caminho, const std::string& consulta,
                           const std::string& nome) override;
-    std::string baixarPdfNFSe(db::TDataSet& nota);
+    std::string baixarPdfNFSe(db::TDataSet& nota) override;
     // The DANFE of a note as the server renders it.
-    std::string baixarPdfNFe(db::TDataSet& nota);
+    std::string baixarPdfNFe(db::TDataSet& nota) override;
     // A PDF at an address the server answered, once it is the server's own, into the private folder.
     std::string baixarPdfDoEndereco(const std::string& endereco, const std::string& nome);
     // The restricted operations on a received document, by `vTipo`, over the current row of
@@ -503,15 +481,14 @@ protected:
     void processarDocumentoImportado();
     // "Visualizar" or "Imprimir" of a received NF-e or CT-e, by each manager's means.
     virtual void obterDocumentoImportado(db::TDataSet& nota, bool cte) = 0;
-    void imprimirRelatorio(report::TQuickRep& relatorio, const std::string& titulo);
-    void imprimirArquivo(const std::string& arquivo);
+    void imprimirRelatorio(report::TQuickRep& relatorio, const std::string& titulo) override;
+    void imprimirArquivo(const std::string& arquivo) override;
 
 private:
     TOperacoesNFCe* operacoesNFCe_ = nullptr;
     void recusarVendaCartao(const rtl::Variant& id_nota_fiscal, const std::string& texto);
     std::unique_ptr<AbaNFSe> abaNFSe_;
     void registrarRotinasNFe();
-    void registrarRotinasImpressao();
     // A facade in restricted mode: `tipo` into vTipo, the routine run, its error into the log in red.
     void operarDocumentoImportado(const char* tipo);
     void salvarXmlDocumentoImportado(const std::string& chave);
@@ -520,18 +497,12 @@ private:
     void documentosNFe();
     void selecionarNotasDocumentos();
     void imprimirBoletosDocumentos(IImpressaoBoleto& janela);
-    TF_DanfeConferencia* conferencia_ = nullptr;
     std::vector<rtl::Variant> notasComprovante_; // the notes the receipts print
     // The company logo of the receipts, letters and fuelling orders, read on their first print of the window.
     const std::string& logoImpressosCTe() override;
     std::optional<std::string> logoImpressosCTe_;
     int comprovantesImpressos_ = 0;
     TF_DocumentosNota* documentosNota_ = nullptr;
-    TF_DanfeConferenciaNFSe* conferenciaNFSe_ = nullptr;
-    // The preview's files of the selection `selecionar` gives (errors into the log, an empty selection
-    // refused); `progresso` writes the progress lines and takes the NF-e road off the NFS-e tab.
-    db::TDataSet* selecaoVisualizacao(const std::function<db::TDataSet*()>& selecionar, bool progresso);
-    void juntarPdfsVisualizacao(db::TDataSet& query, bool nfse, bool progresso);
     std::map<std::pair<OperacaoEdoc, TipoDocumentoEdoc>, std::function<void()>> rotinas_;
     int indiceModoAplicado_ = 0;
     // The change handler puts a disabled pick back before the list closes; the close-up still refuses it.

@@ -78,14 +78,14 @@ void TF_eDocBase::executarRotina(OperacaoEdoc operacao) {
 void TF_eDocBase::registrarRotinasNFe() {
     using O = OperacaoEdoc;
     registrarRotina(O::Envia, Tipo::NFe, [this] { enviarNFeSelecionadas(*selecionarNFe()); });
-    registrarRotina(O::Resolve, Tipo::NFe, [this] { resolverNFeFacade(*selecionarNFe()); });
-    registrarRotina(O::AtualizaStatus, Tipo::NFe, [this] { consultarStatusServicoNFe(); });
+    registrarRotina(O::Resolve, Tipo::NFe, [this] { abaNFe_->resolverNFeFacade(*selecionarNFe()); });
+    registrarRotina(O::AtualizaStatus, Tipo::NFe, [this] { abaNFe_->consultarStatusServicoNFe(); });
     registrarRotina(O::ReenviaEmail, Tipo::NFe, [this] {
-        verificaSelecaoReenviarEmail(*selecionarNFe(), false);
+        abaNFe_->verificaSelecaoReenviarEmail(*selecionarNFe(), false);
         if (MessageDlg(TextosEdocJanela::kReenviarEmail, mtConfirmation, mbYesNo) == mrYes) {
             RichProgresso->Lines->Clear();
             habilitaBotoes(false, false);
-            gerenciaReenvioemails(*selecionarNFe(), false);
+            abaNFe_->gerenciaReenvioemails(*selecionarNFe(), false);
         }
         if (Q_Parametros->Active() && !Q_Parametros->IsEmpty() &&
             Q_Parametros->FieldByName("ENVIAR_EMAIL_BOLETO")->Value().AsInteger(0) == 1 &&
@@ -96,7 +96,7 @@ void TF_eDocBase::registrarRotinasNFe() {
         }
     });
     registrarRotina(O::ExportaXml, Tipo::NFe, [this] {
-        verificaSelecaoExportaXml(*selecionarNFe());
+        abaNFe_->verificaSelecaoExportaXml(*selecionarNFe());
         if (MessageDlg(TextosEdocJanela::kExportarXml, mtConfirmation, mbYesNo) != mrYes)
             return;
         habilitaBotoes(false, false);
@@ -120,7 +120,7 @@ void TF_eDocBase::registrarRotinasNFe() {
     });
     registrarRotina(O::Inutiliza, Tipo::NFe, [this] { abrirInutilizacao(abaNFSeAtiva() ? 1 : 0); });
     registrarRotina(O::AlteraModo, Tipo::NFe, [this] {
-        alterarModoEmissaoNFe(formaEmissaoSelecionada().descricao);
+        abaNFe_->alterarModoEmissaoNFe(formaEmissaoSelecionada().descricao);
         HabilitarControleContingenciaEPEC(true);
     });
 }

@@ -14,7 +14,7 @@ public:
         return *janela_.Q_NFeSelecionada;
     }
 
-    void resolverNFeFacade(db::TDataSet& Q_Notas) override { janela_.resolverNFeFacade(Q_Notas); }
+    void resolverNFeFacade(db::TDataSet& Q_Notas) override { janela_.abaNFe().resolverNFeFacade(Q_Notas); }
 
     TProgressoGerenciador progresso() const override {
         TProgressoGerenciador p;

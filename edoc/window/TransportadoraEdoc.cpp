@@ -160,7 +160,7 @@ void TF_eDocBase::EnviarEmailTransportadora(db::TDataSet& query) {
                         if (chave.empty() || !query.Locate("CHAVE_ACESSO", rtl::Variant(chave)))
                             continue;
                         anexar(id, chave + ".xml", query.FieldByName("ARQUIVO_NFE")->AsString());
-                        anexar(id, chave + ".pdf", conteudoArquivo(pdfNFe(query, false)));
+                        anexar(id, chave + ".pdf", conteudoArquivo(abaNFe_->pdfNFe(query, false)));
                     }
                 transacao.Commit();
                 enviado = true;

@@ -35,6 +35,9 @@ TF_eDoc::TF_eDoc(rtl::TComponent* AOwner) : TF_eDocBase(AOwner, false) {
     auto mdfe = std::make_unique<AbaMDFeServidor>(*this, *this, *TX2MDFe);
     abaMDFeServidor_ = mdfe.get();
     abaMDFe_ = std::move(mdfe);
+    auto nfe = std::make_unique<AbaNFeServidor>(*this, *this, *TX2);
+    abaNFeServidor_ = nfe.get();
+    abaNFe_ = std::move(nfe);
     abaMDFe_->registrarRotinasMDFe();
 }
 

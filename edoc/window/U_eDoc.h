@@ -4,6 +4,7 @@
 #include <string>
 
 #include "edoc/cte/AbaCTeServidor.h"
+#include "edoc/nfe/AbaNFeServidor.h"
 #include "edoc/window/C_eDoc.h"
 #include "forms/edoc/window/U_eDoc.dfm.h"
 
@@ -24,39 +25,15 @@ public:
     void sincronizarModoManager();
     // A long text in a small plain font, a short one as the window's own panel shows it.
     void exibirFalhaComunicacao(bool mostrar, const std::string& texto) override;
-    void carregarModosNFe();
+    void carregarModosNFe() override;
     std::string recortarXmlProc(const std::string& retorno);
 
-    // NF-e send, resolve and consult.
-    void enviarLoteNFe(db::TDataSet& query, TRetornoManager& retorno) override;
-    void reenviarNFe(const std::string& id, const std::string& chave, TRetornoManager& retorno);
-    void resolverNFeFacade(db::TDataSet& Q_Notas) override;
-    void resolverNFe(double id, const std::string& chave, TRetornoManager& retorno);
-    void consultarNFePorChave(const std::string& chave, TRetornoManager& retorno, double id) override;
-    void consultarStatusServicoNFe() override;
-
-    // Modes, e-mail and XML export.
-    void alterarModoEmissaoNFe(const std::string& modo) override;
-    void enviarEmailNFe(const std::string& chave, const std::string& nome_dest, const std::string& numero,
-                        double id_entidade_dest);
-    void exportarXmlNFe(const std::string& chave, const std::string& caminho, double id_nota) override;
-    void enviarEmailLinha(db::TDataSet& query, bool pEnviandoAposAutorizacao) override;
-
-    // Recording.
+    // The server's readings of an answer.
     void preencherRetornoManager(const std::string& s, TRetornoManager& retorno, double id) override;
     void interpretarRetornoNFe(double id, const std::string& chave, TRetornoManager& retorno, bool consultar,
                                const std::string& formaEmissao, const std::string& texto) override;
-    void gravarSituacaoNFe(TRetornoManager& retorno, bool reenviar) override;
-    void gravarXMLNFe(const TRetornoManager& retorno);
-    void descartarNFe(const std::string& chave);
-    std::string xmlCancelamentoDestinatarioNFe(const std::string& chave);
-    void setarSituacaoNFeCancelada(double id_nota, const std::string& chave, const std::string& protocolo,
-                                   const std::string& dataCancelamento);
 
-    // Cancellation: one note through the server, the reply's message and the dialog's answer.
-    void cancelarNFe(double id_nota_fiscal, const std::string& chave_acesso) override;
-    TRetornoManager validaRetornoCancelamento(const std::string& retorno, double id_nota,
-                                              const std::string& chave_acesso);
+    // Cancellation: the dialog's answer and the reply's message.
     void dadosCancelamento(const std::string& justificativa, const std::string& motivo, int32_t reimprime,
                            int32_t id_recepcao_produto, int32_t sequencial_pedido_destino,
                            bool cancelamento_nota);
@@ -75,19 +52,17 @@ public:
     void FormCloseQuery(rtl::TObject* Sender, bool& CanClose);
     void gravarPreferenciasImpressao();
     std::string impressoraEdocSelecionada() override;
-    // Tells the server whether the DANFE shows the tributable units (some item's unit differs).
-    void configurarImpressaoUnidadeTributada();
 
     // The server CT-e and trip tabs.
     AbaCTeServidor& abaCTe() { return *abaCTeServidor_; }
+    // The server NF-e tab.
+    AbaNFeServidor& abaNFe() { return *abaNFeServidor_; }
+    vcl::TCheckBox* CaixaUtilizaImpressaoEdoc() override { return CheckUtilizaImpressaoEdoc; }
 
 protected:
     void prepararNFe() override;
     void sincronizarModo() override { sincronizarModoManager(); }
-    std::string pdfNFe(db::TDataSet& nota, bool visualizacao) override;
     void obterDocumentoImportado(db::TDataSet& nota, bool cte) override;
-    void imprimirNFeNaImpressora(db::TDataSet& nota) override;
-    void prepararImpressaoNFe() override { configurarImpressaoUnidadeTributada(); }
     TF_eDocCancelamento* criarDialogoCancelamento() override;
     void carregarParametrosEmpresa() override;
     // The certificate's expiry as the server reads it for a kind ("nfe", "cte", "mdfe", "nfse"); 0 when it
@@ -97,9 +72,7 @@ protected:
 private:
     AbaCTeServidor* abaCTeServidor_ = nullptr;
     AbaMDFeServidor* abaMDFeServidor_ = nullptr;
-    // The consult by lot of a sent lot, one reply line per note.
-    std::string consultarLote(double lote);
-    void montarLote(rtl::TStrings& lote, TNFe& nota);
+    AbaNFeServidor* abaNFeServidor_ = nullptr;
 };
 
 extern TF_eDoc* F_eDoc;

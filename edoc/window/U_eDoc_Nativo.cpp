@@ -38,6 +38,9 @@ TF_eDoc_Nativo::TF_eDoc_Nativo(rtl::TComponent* AOwner) : TF_eDocBase(AOwner, tr
     abaCTe_ = std::move(cte);
     abaCTe_->registrarRotinasCTe();
     abaMDFe_ = std::make_unique<AbaMDFeNativo>(*this, *this, *TX2MDFe);
+    auto nfe = std::make_unique<AbaNFeNativo>(*this, *this, *TX2);
+    abaNFeNativo_ = nfe.get();
+    abaNFe_ = std::move(nfe);
     abaMDFe_->registrarRotinasMDFe();
     botaoBoletos_ = btnGerarBoleto;
     grdRomaneioView->OnCustomDrawCell = [this](TcxGridTableView* v, TcxCanvas* c,

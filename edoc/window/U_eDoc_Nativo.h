@@ -6,6 +6,7 @@
 
 #include "edoc/JanelasAuxiliares.h"
 #include "edoc/cte/AbaCTeNativo.h"
+#include "edoc/nfe/AbaNFeNativo.h"
 #include "edoc/nfse/AbaNFSe.h"
 #include "edoc/window/C_eDoc.h"
 #include "forms/edoc/window/U_eDoc_Nativo.dfm.h"
@@ -35,7 +36,7 @@ public:
 
     void carregarModosNFe();
     void carregarModosNFCe();
-    void statusServicoNFe();
+    void statusServicoNFe() override;
     void statusServicoNFCe();
     void carregarImpressora();
     void gravarImpressora();
@@ -48,6 +49,14 @@ public:
     std::unique_ptr<fiscal::TspdCTe>& ComponenteCTe() override { return spdCTe; }
     std::unique_ptr<fiscal::TspdMDFe>& ComponenteMDFe() override { return spdMDFe; }
     std::string& NomeImpressora() override { return FNomeImpressora; }
+    std::unique_ptr<fiscal::TspdNFe>& ComponenteNFe() override { return spdNFe; }
+    std::string& ArquivoRTM() override { return vArquivoRTM; }
+    std::unique_ptr<fiscal::TspdNFCe>& ComponenteNFCe() override { return spdNFCe; }
+    const bool& EmiteNFCe() const override { return FIs_NFCe; }
+    // <DiretorioXmlDestinatario><key>-nfe.xml (of the CT-e component, <key>-cte.xml), empty when the
+    // component wrote none.
+    std::string xmlDestinatario(const std::string& chave, bool cte = false) const override;
+    void gravarXMLDoArquivo(double id, const std::string& chave) override;
     vcl::TButton* BotaoGerarBoleto() override { return btnGerarBoleto; }
     // Number voiding through the NF-e component (for the NF-e voiding window).
     TRetornoManager InutilizarNFe(const std::string& aAno, const std::string& aCNPJCPF,
@@ -55,32 +64,11 @@ public:
                                   const std::string& aNFIni, const std::string& aNFFin,
                                   const std::string& aJustificativa) override;
 
-    // NF-e send, resolve and consult.
-    void enviarLoteNFe(db::TDataSet& query, TRetornoManager& retorno) override;
-    void reenviarNFe(const std::string& id, TRetornoManager& retorno);
-    void resolverNFeFacade(db::TDataSet& Q_Notas) override;
-    void resolverNFe(double id, const std::string& chave, TRetornoManager& retorno,
-                     const TRetornoManager& consulta);
-    void consultarNFePorChave(const std::string& chave, TRetornoManager& retorno, double id) override;
-    void consultarStatusServicoNFe() override;
-    void lerRetornoSincronoNFe(const std::string& retorno, TRetornoManager& resultado, double id_nota_fiscal);
-
-    // Modes, the complete EPEC send, e-mail and XML export.
-    void alterarModoEmissaoNFe(const std::string& modo) override;
-    // The stored texts of the query's notes from its current row as one lot, sent and recorded.
-    void enviar_nfeEpec_completo(db::TDataSet& q_notas);
-    void enviarEmailNFe(const std::string& chave, bool mostrarProgresso, const rtl::TStrings& xml,
-                        double codigo_empresa, const std::string& nome_dest, const std::string& numero,
-                        double id_entidade_dest);
-    void exportarXmlNFe(const std::string& chave, const std::string& caminho, double id_nota) override;
-    void enviarEmailLinha(db::TDataSet& query, bool pEnviandoAposAutorizacao) override;
-
-    // Recording.
+    // The readings of a component's answer.
     void preencherRetornoManager(const TRetornoManager& consulta, TRetornoManager& retorno,
                                  double id) override;
     void interpretarRetornoNFe(double id, const TRetornoManager& consulta, TRetornoManager& retorno, bool,
                                const std::string& formaEmissao) override;
-    void gravarSituacaoNFe(TRetornoManager& retorno, bool reenviar) override;
 
     void carregarModosAba(TipoDocumentoEdoc tipo) override;
     TTX2CTe* TX2CTe = nullptr;
@@ -88,31 +76,27 @@ public:
     void btnGerarBoletoClick(rtl::TObject* Sender);
     // The in-process CT-e and trip tabs.
     AbaCTeNativo& abaCTe() { return *abaCTeNativo_; }
+    // The in-process NF-e tab.
+    AbaNFeNativo& abaNFe() { return *abaNFeNativo_; }
 
     // The load list's pending-slip cells: a count above 0 in red.
     void DBTVRomaneioCustomDrawCell(vcl::TcxGridTableView* Sender, vcl::TcxCanvas* ACanvas,
                                     vcl::TcxGridTableDataCellViewInfo* AViewInfo, bool& ADone);
 
-    // Cancellation: one note through the NF-e component, and the dialog's notification.
-    void cancelarNFe(double id_nota_fiscal, const std::string& chave_acesso) override;
+    // Cancellation: the dialog's notification.
     void InformacoesDoCancelamento(rtl::TObject* sender);
 
 protected:
     void prepararNFe() override;
     TF_eDocCancelamento* criarDialogoCancelamento() override;
-    std::string pdfNFe(db::TDataSet& nota, bool visualizacao) override;
     void obterDocumentoImportado(db::TDataSet& nota, bool cte) override;
-    void imprimirNFeNaImpressora(db::TDataSet& nota) override;
     std::string impressoraRelatorios() const override { return FNomeImpressora; }
     void carregarParametrosEmpresa() override;
     rtl::TDateTime vencimentoCertificado(const std::string& tipo) override;
 
 private:
     AbaCTeNativo* abaCTeNativo_ = nullptr;
-    // <DiretorioXmlDestinatario><key>-nfe.xml (of the CT-e component, <key>-cte.xml), empty when the
-    // component wrote none.
-    std::string xmlDestinatario(const std::string& chave, bool cte = false) const;
-    void gravarXMLDoArquivo(double id, const std::string& chave);
+    AbaNFeNativo* abaNFeNativo_ = nullptr;
 };
 
 extern TF_eDoc_Nativo* F_eDoc_Nativo;
@@ -124,8 +108,3 @@ void RegistraGerenciadorEdocNativo();
 // its window hidden; the window is released also on failure.
 void imprimirRomaneioCarregamento(vcl::TForm& dono, int codigo_empresa, const std::string& dt_ini,
                                   const std::string& dt_fim);
-
-namespace TextosEdocNativo {
-inline constexpr const char* kLoteResolver =
-    "Deseja resolver todos os documentos em \"Processamento\" deste mesmo Lote/Recibo?";
-} // namespace TextosEdocNativo

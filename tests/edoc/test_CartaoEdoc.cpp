@@ -198,7 +198,7 @@ TEST_F(CartaoEdocTest, ResolveCapturesTheCardTransaction) {
     InsereClausulaIn(1, Variant(801));
     f.Q_NFeSelecionada->Close();
     f.Q_NFeSelecionada->Open();
-    f.resolverNFeFacade(*f.Q_NFeSelecionada);
+    f.abaNFe().resolverNFeFacade(*f.Q_NFeSelecionada);
     EXPECT_EQ(Situacao(801), "A");
     EXPECT_EQ(CheckoutFalso::chamadas, std::vector<std::string>{"capturar 801"});
     const std::vector<std::string> log = Log(f);

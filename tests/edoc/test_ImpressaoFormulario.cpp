@@ -163,8 +163,8 @@ TEST_F(FormularioTest, NotaEmDigitacaoSaiNoFormularioEFicaImpressa) {
         auto& nativo = dynamic_cast<TF_eDoc_Nativo&>(f);
         ConfirmaNumero("731", {"", "730"});
         Input::Click(*nativo.btnImprimeNota);
-        ASSERT_NE(nativo.CurrentReport, nullptr);
-        const auto paginas = nativo.CurrentReport->Prepare();
+        ASSERT_NE(nativo.impressaoFormulario().CurrentReport, nullptr);
+        const auto paginas = nativo.impressaoFormulario().CurrentReport->Prepare();
         ASSERT_EQ(paginas.Pages.size(), 1u);
         textos = paginas.Pages[0].Texts();
         EXPECT_TRUE(rtl::StartsText(TextosImpressao::kImpressoEmArquivo, Log(f).back())) << Log(f).back();
@@ -248,7 +248,7 @@ TEST_F(FormularioTest, SoANotaImpressaEConfirmadaECancelada) {
             f.respostaCancelamento = {};
             f.respostaCancelamento.justificativa = "Nota impressa com erro";
             f.respostaCancelamento.cancelamento_nota = c.confirmada;
-            f.cancelarNotaImpressa(733);
+            f.impressaoFormulario().cancelarNotaImpressa(733);
         });
         EXPECT_TRUE(ui->Done()) << ui->Pending();
         EXPECT_EQ(Value("SELECT JUSTIFICATIVA_CANCELAMENTO FROM DURNA_NFE.NOTA_FISCAL").AsString(),

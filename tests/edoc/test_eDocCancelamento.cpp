@@ -261,16 +261,16 @@ TEST_F(EdocCancelamentoTest, ChecagensDaSelecao) {
         TF_eDocBase& f = Janela(c.notas);
         for (const auto& m : c.mensagens)
             ui->ExpectMessage(m);
-        EXPECT_THROW(f.verificaSelecaoCancelamento(*f.Q_NFeSelecionada), rtl::EAbort);
+        EXPECT_THROW(f.cancelamentoNFe().verificaSelecaoCancelamento(*f.Q_NFeSelecionada), rtl::EAbort);
         EXPECT_TRUE(ui->Done()) << ui->Pending();
     }
     TF_eDocBase& f = Janela({611});
     f.vPossuiGuiaRecolhimentoICMS = true;
     ui->ExpectMessage(TextosCancelamentoNFe::kGuiaRecolhimento);
-    EXPECT_THROW(f.verificaSelecaoCancelamento(*f.Q_NFeSelecionada), rtl::EAbort);
+    EXPECT_THROW(f.cancelamentoNFe().verificaSelecaoCancelamento(*f.Q_NFeSelecionada), rtl::EAbort);
     f.vPossuiGuiaRecolhimentoICMS = false;
     f.Q_NFeSelecionada->First();
-    EXPECT_NO_THROW(f.verificaSelecaoCancelamento(*f.Q_NFeSelecionada));
+    EXPECT_NO_THROW(f.cancelamentoNFe().verificaSelecaoCancelamento(*f.Q_NFeSelecionada));
     EXPECT_TRUE(ui->Done()) << ui->Pending();
 }
 

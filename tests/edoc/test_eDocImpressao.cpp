@@ -177,7 +177,7 @@ TEST_F(EdocImpressaoTest, PreviewDeNotaEmDigitacaoMostraACopiaDeConferencia) {
     Abre(1, 706, [&](TF_eDocBase& f) {
         ui->ExpectModal("TF_Preview", [&](TCustomForm& preview) {
             auto& nativo = dynamic_cast<TF_eDoc_Nativo&>(f);
-            const auto paginas = nativo.conferencia()->Relatorio->Prepare();
+            const auto paginas = nativo.impressaoEdoc().conferencia()->Relatorio->Prepare();
             ASSERT_EQ(paginas.Pages.size(), 1u);
             textos = paginas.Pages[0].Texts();
             preview.ModalResult = mrOk;
@@ -200,7 +200,8 @@ TEST_F(EdocImpressaoTest, CanceladaComTarjaImprimeACopiaCanceladaEmPdf) {
         dynamic_cast<TF_eDoc_Nativo&>(f).FNomeImpressora.clear(); // the PDF device
         ui->ExpectMessage(T::kImpressos);
         Input::Click(*f.btnImprime);
-        const auto paginas = dynamic_cast<TF_eDoc_Nativo&>(f).conferencia()->Relatorio->Prepare();
+        const auto paginas =
+            dynamic_cast<TF_eDoc_Nativo&>(f).impressaoEdoc().conferencia()->Relatorio->Prepare();
         ASSERT_FALSE(paginas.Pages.empty());
         EXPECT_TRUE(ContemTextoImpresso(paginas.Pages[0].Texts(), "Cancelado"));
     });

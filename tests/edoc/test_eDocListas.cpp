@@ -287,7 +287,7 @@ TEST_P(EdocListasTest, ChaveDoAdquirentePendenteImpedeOEnvio) {
         // The in-process send of the load list stops before any note goes to processing.
         AbreRomaneio(f, 25);
         TRetornoManager r;
-        f.enviarLoteNFe(*f.selecionarNFe(), r);
+        f.abaNFe().enviarLoteNFe(*f.selecionarNFe(), r);
         EXPECT_EQ(Situacao(1301), "D");
         ASSERT_EQ(f.RichProgresso->Lines->Count(), 1);
         EXPECT_EQ(f.RichProgresso->Lines->Get(0), TextosEdocJanela::kChaveAdquirente);
@@ -335,7 +335,7 @@ TEST_P(EdocListasTest, CancelamentoInformadoPelaConsultaFicaGravado) {
     r.protocoloCancelamento = "135260000000123";
     r.dataCancelamento = "18/01/2026 14:05:00";
     r.xmlDestinatario = "<procEventoNFe>cancelamento</procEventoNFe>";
-    f.gravarSituacaoNFe(r, true);
+    f.abaNFe().gravarSituacaoNFe(r, true);
     auto coluna = [&](const std::string& expr) {
         return Value("SELECT " + expr + " FROM DURNA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 1401").AsString();
     };

@@ -127,7 +127,7 @@ TEST_F(EdocNativoTest, DuasNotasVaoAssincronasEEsperamAsTentativas) {
         fake->Responde("ConsultarRecibo", Xml(Recibo("105", "Lote em processamento")));
     TF_eDoc_Nativo& f = Janela({611, 612});
     TRetornoManager r;
-    f.enviarLoteNFe(*f.Q_NFeSelecionada, r);
+    f.abaNFe().enviarLoteNFe(*f.Q_NFeSelecionada, r);
     EXPECT_EQ(esperas, (std::vector<int>{5000, 1000, 1000, 1000}));
     // The waits move the clock the manager reads.
     EXPECT_NEAR(rtl::Now(), rtl::EncodeDateTime(2026, 1, 20, 8, 0, 8, 0), 1e-9);
@@ -145,7 +145,7 @@ TEST_F(EdocNativoTest, DuasNotasVaoAssincronasEEsperamAsTentativas) {
     ui->ExpectMessage(TextosEdocNativo::kLoteResolver, vcl::mrYes);
     f.Q_NFeSelecionada->Close();
     f.Q_NFeSelecionada->Open();
-    f.resolverNFeFacade(*f.Q_NFeSelecionada);
+    f.abaNFe().resolverNFeFacade(*f.Q_NFeSelecionada);
     EXPECT_TRUE(ui->Done()) << ui->Pending();
     EXPECT_EQ(Situacao(611), "A");
     EXPECT_EQ(Situacao(612), "A");
@@ -158,7 +158,7 @@ TEST_F(EdocNativoTest, EmEPECOLoteSoRegistraOEvento) {
     f.comboModo->ItemIndex = f.comboModo->Items->IndexOf("EPEC");
     f.ComboBoxMotivoContingencia->Text = "Falha na SEFAZ";
     TRetornoManager r;
-    f.enviarLoteNFe(*f.Q_NFeSelecionada, r);
+    f.abaNFe().enviarLoteNFe(*f.Q_NFeSelecionada, r);
     const auto nomes = fake->Nomes();
     for (const char* n : {"TspdNFe.MontarEPEC", "TspdNFe.AssinarEPEC", "TspdNFe.EnviarEPEC"})
         EXPECT_NE(std::find(nomes.begin(), nomes.end(), n), nomes.end()) << n;
@@ -202,16 +202,16 @@ TEST_F(EdocNativoTest, GravacaoPorSituacao) {
         "UPDATE DURNA_NFE.NOTA_FISCAL SET SITUACAO = 'P', FORMA_EMISSAO = 6 WHERE ID_NOTA_FISCAL = 631");
     TF_eDoc_Nativo& f = Janela({});
     TRetornoManager digitacao = Resultado(631, "D");
-    f.gravarSituacaoNFe(digitacao, true);
+    f.abaNFe().gravarSituacaoNFe(digitacao, true);
     EXPECT_EQ(Situacao(631), "D");
     EXPECT_EQ(Campo("FORMA_EMISSAO", 631), "1");
     TRetornoManager denegada = Resultado(632, "G");
-    f.gravarSituacaoNFe(denegada, true);
+    f.abaNFe().gravarSituacaoNFe(denegada, true);
     EXPECT_EQ(Situacao(632), "G");
     TRetornoManager autorizada = Resultado(633, "A");
     autorizada.protocolo = "135260000000633";
     autorizada.dataAutorizacao = "20/01/2026 08:00:00";
-    f.gravarSituacaoNFe(autorizada, true);
+    f.abaNFe().gravarSituacaoNFe(autorizada, true);
     EXPECT_EQ(Situacao(633), "A");
     EXPECT_EQ(Campo("NUMERO_PROTOCOLO", 633), "135260000000633");
     EXPECT_EQ(Campo("TO_CHAR(DATA_AUTORIZACAO, 'DD/MM/YYYY HH24:MI:SS')", 633), "20/01/2026 08:00:00");

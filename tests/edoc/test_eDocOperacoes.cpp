@@ -374,11 +374,11 @@ TEST_F(EdocOperacoesTest, DesfazerFaturamentoDoRomaneio) {
         // The authorised note of an order not invoiced elsewhere stops the whole selection.
         Marca(f, 633, 1);
         ui->ExpectMessage(TextosEdocJanela::kDesfazerNFe);
-        EXPECT_THROW(f.btnDesfazerClick(nullptr), rtl::EAbort);
+        EXPECT_THROW(f.abaNFe().btnDesfazerClick(nullptr), rtl::EAbort);
         EXPECT_EQ(saidas(), 3);
         Marca(f, 633, 0);
         ui->ExpectMessage(TextosEdocJanela::kDesfazerPergunta, mrNo);
-        EXPECT_THROW(f.btnDesfazerClick(nullptr), rtl::EAbort);
+        EXPECT_THROW(f.abaNFe().btnDesfazerClick(nullptr), rtl::EAbort);
         EXPECT_EQ(saidas(), 3);
         ui->ExpectMessage(TextosEdocJanela::kDesfazerPergunta, mrYes)
             .ExpectMessage(TextosEdocJanela::kProcessamentoConcluido);
@@ -510,7 +510,7 @@ TEST_F(EdocOperacoesTest, DesfazerAvisaAReclassificacaoDoRomaneioComLote) {
     NoRomaneio(54, [&](TF_eDocBase& f) {
         ui->ExpectMessage(TextosEdocJanela::kDesfazerPergunta, mrYes);
         try {
-            f.btnDesfazerClick(nullptr);
+            f.abaNFe().btnDesfazerClick(nullptr);
             ADD_FAILURE() << "the refusal did not stop the undo";
         } catch (const rtl::Exception& e) {
             EXPECT_EQ(std::string(e.what()),

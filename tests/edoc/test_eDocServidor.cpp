@@ -179,7 +179,7 @@ TEST_F(EdocServidorTest, LinhasDeOutrasChavesSaoIgnoradasENotaSemLinhaFicaEmProc
                             Linha(511, "AUTORIZADA", "Autorizado o uso da NF-e") + "\r\n"});
     TF_eDoc& f = Janela({511, 512});
     TRetornoManager r;
-    f.enviarLoteNFe(*f.Q_NFeSelecionada, r);
+    f.abaNFe().enviarLoteNFe(*f.Q_NFeSelecionada, r);
     EXPECT_EQ(Situacao(511), "A");
     EXPECT_EQ(Situacao(512), "P");
     EXPECT_EQ(r.id_documento, 511);
@@ -195,7 +195,7 @@ TEST_F(EdocServidorTest, ALinhaDoLoteECortadaPeloDelimitadorDaEmpresa) {
         {.body = "1355160001;" + nfeteste::Chave(516) + ";100;Autorizado | uso;AUTORIZADA;N;;;;516;1;"});
     TF_eDoc& f = Janela({516});
     TRetornoManager r;
-    f.enviarLoteNFe(*f.Q_NFeSelecionada, r);
+    f.abaNFe().enviarLoteNFe(*f.Q_NFeSelecionada, r);
     EXPECT_EQ(Situacao(516), "A");
     EXPECT_EQ(r.chaveAcesso, nfeteste::Chave(516));
     EXPECT_EQ(r.descricaoRetorno, "Autorizado | uso");
@@ -218,7 +218,7 @@ TEST_F(EdocServidorTest, NenhumaEtapaFicaDeForaDoEnvioOuDaResolucao) {
     Db().Execute("UPDATE DURNA_NFE.NOTA_FISCAL SET SITUACAO = 'P' WHERE ID_NOTA_FISCAL = 517");
     server->Script("GET", "/ManagerAPIWeb/nfe/consulta", {.body = Linha(517, "AUTORIZADA", "Autorizado")});
     TF_eDoc& f = Janela({517});
-    f.resolverNFeFacade(*f.Q_NFeSelecionada);
+    f.abaNFe().resolverNFeFacade(*f.Q_NFeSelecionada);
     log = Log(f);
     EXPECT_EQ(naoExecutadas(), 0) << ::testing::PrintToString(log);
 }
@@ -232,13 +232,13 @@ TEST_F(EdocServidorTest, RecusasAntesDeQualquerNotaIrParaProcessamento) {
     // Entry and return notes of a purchase order go one kind at a time.
     f.TabSheetOrdemCompra->TabVisible = true;
     ui->ExpectMessage(TextosEdocServidor::kEntradaDevolucao);
-    f.enviarLoteNFe(*f.Q_NFeSelecionada, r);
+    f.abaNFe().enviarLoteNFe(*f.Q_NFeSelecionada, r);
     EXPECT_TRUE(ui->Done()) << ui->Pending();
     f.TabSheetOrdemCompra->TabVisible = false;
     // The server numbering the notes itself.
     server->Replace("GET", "/ManagerAPIWeb/nfe/modo", {.body = "NumeroAutomatico=1\r\n"});
     try {
-        f.enviarLoteNFe(*f.Q_NFeSelecionada, r);
+        f.abaNFe().enviarLoteNFe(*f.Q_NFeSelecionada, r);
         ADD_FAILURE() << "sent";
     } catch (const rtl::Exception& e) {
         EXPECT_EQ(e.Message, TextosEdocServidor::kNumeracaoAutomatica);
@@ -264,7 +264,7 @@ TEST_F(EdocServidorTest, ResolveConsultaResolveOuDescartaConformeOServidor) {
     server->Script("POST", "/ManagerAPIWeb/nfe/descarta",
                    {.body = "EXCEPTION|EspdManNFeErro|Nao descartada"});
     TF_eDoc& f = Janela({531, 532, 533, 534});
-    f.resolverNFeFacade(*f.Q_NFeSelecionada);
+    f.abaNFe().resolverNFeFacade(*f.Q_NFeSelecionada);
     EXPECT_EQ(Situacao(531), "A"); // authorised at the server: recorded without asking it to resolve
     EXPECT_EQ(Situacao(532), "D"); // the server never had it: back to typing, nothing to discard
     EXPECT_EQ(Situacao(533), "P"); // the discard failed: the note waits for the next resolve
@@ -314,7 +314,7 @@ TEST_F(EdocServidorTest, LinhaDeConsultaViraSituacaoDaNota) {
         TRetornoManager outro;
         outro.id_documento = 542;
         outro.situacao = s;
-        f.gravarSituacaoNFe(outro, true);
+        f.abaNFe().gravarSituacaoNFe(outro, true);
         EXPECT_EQ(Situacao(542), "D") << s;
     }
 }
@@ -329,7 +329,7 @@ TEST_F(EdocServidorTest, XmlComExcecaoMantemOXmlGuardado) {
     r.id_documento = 551;
     r.chaveAcesso = nfeteste::Chave(551);
     r.numero_documento = "551";
-    f.gravarXMLNFe(r);
+    f.abaNFe().gravarXMLNFe(r);
     EXPECT_EQ(Value("SELECT ARQUIVO_NFE FROM DURNA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 551").AsString(),
               "<nfeProc>guardado</nfeProc>");
     ASSERT_GT(f.RichProgresso->Lines->Count(), 0);
