@@ -164,6 +164,18 @@ struct Precalculado {
         }
         sibling = f.conn->OpenSibling();
         auto* db = static_cast<sqlite3*>(sibling->Handle());
+        // The limit runs on the list's own page cache and memory map, not on SQLite's defaults.
+        auto* lista = static_cast<sqlite3*>(f.conn->Handle());
+        for (const std::string pragma : {"cache_size", "mmap_size"}) {
+            sqlite3_stmt* atual = nullptr;
+            if (sqlite3_prepare_v2(lista, ("PRAGMA " + pragma).c_str(), -1, &atual, nullptr) == SQLITE_OK &&
+                sqlite3_step(atual) == SQLITE_ROW) {
+                const std::string igual =
+                    "PRAGMA " + pragma + " = " + std::to_string(sqlite3_column_int64(atual, 0));
+                sqlite3_exec(db, igual.c_str(), nullptr, nullptr, nullptr);
+            }
+            sqlite3_finalize(atual);
+        }
         struct Substituta {
             const char* nome;
             void (*fn)(sqlite3_context*, int, sqlite3_value**);
