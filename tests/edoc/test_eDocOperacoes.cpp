@@ -144,25 +144,22 @@ TEST_F(EdocOperacoesTest, CadaBotaoChegaAoTipoDaAbaMostrada) {
         f.PageControl1->ActivePage = c.aba;
         EXPECT_EQ(f.tipoDocumentoDaOperacao(c.operacao), c.tipo) << c.aba->Name();
     }
-    // A kind without its routine answers from one place; a later routine takes its entry. The pair is the
-    // first action of the NFS-e tab this window does not carry yet.
-    f.TabSheetNFSe->TabVisible = true;
-    f.PageControl1->ActivePage = f.TabSheetNFSe;
-    for (O o : {O::Envia, O::Resolve, O::AtualizaStatus, O::ReenviaEmail, O::Preview}) {
-        if (f.possuiRotina(o, T::NFSe))
-            continue;
-        try {
-            f.executarRotina(o);
-            ADD_FAILURE() << "ran";
-        } catch (const EFuncaoIndisponivel& e) {
-            EXPECT_EQ(e.Message, TextosEdocJanela::kIndisponivel);
-        }
-        int chamadas = 0;
-        f.registrarRotina(o, T::NFSe, [&] { ++chamadas; });
-        f.executarRotina(o);
-        EXPECT_EQ(chamadas, 1);
-        break;
+    // No button of any tab answers "not available": each action reaches a routine of the tab's kind.
+    for (vcl::TTabSheet* aba : {f.TabSheetNFe, f.TabSheetCTe, f.TabSheetNFSe, f.TabSheetRomaneio,
+                                f.TabSheetOrdemCompra, f.TabSheetViagem, f.TabSheetMDFe, f.TabSheetDFe}) {
+        aba->TabVisible = true;
+        f.PageControl1->ActivePage = aba;
+        for (O o : {O::Envia, O::Resolve, O::AtualizaStatus, O::ReenviaEmail, O::Imprime, O::Cancela,
+                    O::ExportaXml, O::Preview, O::Inutiliza, O::AlteraModo})
+            EXPECT_TRUE(f.possuiRotina(o, f.tipoDocumentoDaOperacao(o)))
+                << aba->Name() << " " << static_cast<int>(o);
     }
+    // A later routine takes the entry of its pair.
+    f.PageControl1->ActivePage = f.TabSheetNFSe;
+    int chamadas = 0;
+    f.registrarRotina(O::Envia, T::NFSe, [&] { ++chamadas; });
+    f.executarRotina(O::Envia);
+    EXPECT_EQ(chamadas, 1);
     f.TabSheetCTe->TabVisible = true;
     f.PageControl1->ActivePage = f.TabSheetCTe;
     // The server window voids CT-e numbers in the CT-e voiding window.
