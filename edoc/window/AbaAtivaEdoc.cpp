@@ -4,6 +4,8 @@
 #include "edoc/window/C_eDoc.h"
 #include "platform/rtl/SysUtils.h"
 
+#include <initializer_list>
+
 using namespace vcl;
 
 void TF_eDocBase::Q_RomaneioAfterScroll(db::TDataSet* DataSet) {
@@ -29,6 +31,18 @@ void TF_eDocBase::ajustarLinhaImpressao(const char* rotulo, int esquerda) {
         btnPreview->Visible() ? btnPreview->Left() + btnPreview->Width() + 5 : btnPreview->Left();
 }
 
+namespace {
+
+// The trip and load-list tabs each show one set of the action row's buttons and hide another.
+void mostrarBotoes(std::initializer_list<TButton*> visiveis, std::initializer_list<TButton*> ocultos) {
+    for (TButton* b : visiveis)
+        b->Visible = true;
+    for (TButton* b : ocultos)
+        b->Visible = false;
+}
+
+} // namespace
+
 void TF_eDocBase::ajustarAbaAtiva() {
     TTabSheet* aba = PageControl1->ActivePage();
     if (aba == TabSheetViagem) {
@@ -39,28 +53,16 @@ void TF_eDocBase::ajustarAbaAtiva() {
         }
         if (!Q_Viagem->Active() || Q_Viagem->IsEmpty())
             return;
-        btnComprovantes->Visible = false;
-        btnDocumentos->Visible = true;
-        btnTermoCompromisso->Visible = false;
-        btnEncerra->Visible = false;
-        btnInserirCondutor->Visible = false;
-        btnPreview->Visible = true;
-        btnExporta->Visible = true;
-        btnInutiliza->Visible = true;
-        BtnCertificados->Visible = false;
+        mostrarBotoes(
+            {btnDocumentos, btnPreview, btnExporta, btnInutiliza},
+            {btnComprovantes, btnTermoCompromisso, btnEncerra, btnInserirCondutor, BtnCertificados});
         ajustarLinhaImpressao("DACTE", 273);
         carregarParametrosEmpresa();
         carregarModosAba(TipoDocumentoEdoc::CTe);
     } else if (aba == TabSheetRomaneio) {
-        btnComprovantes->Visible = true;
-        btnDocumentos->Visible = true;
-        btnTermoCompromisso->Visible = true;
-        btnEncerra->Visible = false;
-        btnInserirCondutor->Visible = false;
-        btnPreview->Visible = true;
-        btnExporta->Visible = true;
-        btnInutiliza->Visible = true;
-        BtnCertificados->Visible = false;
+        mostrarBotoes(
+            {btnComprovantes, btnDocumentos, btnTermoCompromisso, btnPreview, btnExporta, btnInutiliza},
+            {btnEncerra, btnInserirCondutor, BtnCertificados});
         // The load-list tab reads as the MDF-e tab does.
         ajustarLinhaImpressao("DAMDFE", 273);
         carregarParametrosEmpresa();
