@@ -6,7 +6,7 @@
 #include "edoc/cancel/CancelamentoSQL.h"
 #include "edoc/cancel/U_CancelamentoNFe.h"
 #include "edoc/cancel/U_eDocCancelamento.h"
-#include "edoc/mdfe/AbaMDFe.h"
+#include "edoc/cancel/VinculoMDFe.h"
 #include "platform/rtl/ScopeGuard.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Dialogs.h"
@@ -23,7 +23,7 @@ std::unique_ptr<db::TQuery> CancelamentoNFe::notaCancelavel(double id_nota_fisca
         MessageDlg(TextosCancelamentoNFe::kSomenteAutorizada, mtWarning, {mbOK});
         return nullptr;
     }
-    if (AbaMDFe::recusaPorMDFeAtivo(0, id_nota_fiscal, TextosCancelamentoNFe::kMDFeAtivo))
+    if (recusaPorMDFeAtivo(0, id_nota_fiscal, TextosCancelamentoNFe::kMDFeAtivo))
         return nullptr;
     return nota;
 }

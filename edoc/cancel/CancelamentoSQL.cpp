@@ -83,4 +83,11 @@ namespace CancelamentoSQL {
 const char* const VoltaAutorizada =
     "BEGIN UPDATE DURNA_NFE.NOTA_FISCAL SET SITUACAO = 'A'"
     " WHERE ID_NOTA_FISCAL = :id_nota_fiscal AND SITUACAO = 'P'; COMMIT; END;";
+
+const char* const MDFeDocumentos =
+    "/*PRG# 6773*/ SELECT M.ID_MDFE, M.NUMERO_MDFE, M.SITUACAO_MDFE,"
+    " DURNA_FIS.PKG_MDFE.DESCRICAO_SITUACAO(M.SITUACAO_MDFE) DESCRICAO_SITUACAO"
+    " FROM DURNA_FIS.MDFE M JOIN DURNA_FIS.MDFE_DOCUMENTO D ON D.ID_MDFE = M.ID_MDFE"
+    " WHERE (:id_cte = 0 AND D.ID_NOTA_FISCAL = :id_nota_fiscal)"
+    " OR (:id_nota_fiscal = 0 AND D.ID_CTE = :id_cte) ORDER BY M.ID_MDFE DESC";
 } // namespace CancelamentoSQL

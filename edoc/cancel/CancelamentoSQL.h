@@ -25,4 +25,7 @@ extern const char* const PesquisaPedidoDestino;
 namespace CancelamentoSQL {
 // A note still in processing back to authorised (:id_nota_fiscal); commits.
 extern const char* const VoltaAutorizada;
+
+// Q_MDFeDocumentos: the manifests listing a note (:id_nota_fiscal) or a CT-e (:id_cte), the newest first.
+extern const char* const MDFeDocumentos;
 } // namespace CancelamentoSQL

@@ -6,12 +6,12 @@
 
 #include "edoc/TextosEdocJanela.h"
 #include "edoc/cancel/U_eDocCancelamento.h"
+#include "edoc/cancel/VinculoMDFe.h"
 #include "edoc/cte/AbaCTeNativo.h"
 #include "edoc/cte/CTeSQL.h"
 #include "edoc/cte/TextosCancelamentoCTe.h"
 #include "edoc/cte/U_GravacaoCTe.h"
 #include "edoc/manager_api/U_ManagerAPI.h"
-#include "edoc/mdfe/AbaMDFe.h"
 #include "edoc/returns/U_RetornoSefaz.h"
 #include "frame/CommonHelpers.h"
 #include "frame/U_DURNA.h"
@@ -124,7 +124,7 @@ std::unique_ptr<db::TQuery> AbaCTe::abrirCancelamentoCTe(double id_cte) {
         MessageDlg(TCC::kSituacaoAutorizada, mtWarning, {mbOK});
         return nullptr;
     }
-    if (AbaMDFe::recusaPorMDFeAtivo(id_cte, 0, TCC::kMDFeAtivo))
+    if (recusaPorMDFeAtivo(id_cte, 0, TCC::kMDFeAtivo))
         return nullptr;
     if (possuiTituloRecebidoCTe(id_cte)) {
         MessageDlg(TCC::kTituloRecebido, mtWarning, {mbOK});

@@ -264,30 +264,6 @@ void AbaMDFe::Q_ViagemAfterScroll(db::TDataSet* DataSet) {
     verificarMDFeViagemRomaneio(0, viagem);
 }
 
-bool AbaMDFe::vinculadaMDFeAtivo(double id_cte, double id_nota_fiscal, std::string* descricao) {
-    auto q = NewQuery({MDFeSQL::MDFeDocumentos});
-    q->ParamByName("id_cte").SetAsFloat(id_cte);
-    q->ParamByName("id_nota_fiscal").SetAsFloat(id_nota_fiscal);
-    q->Open();
-    // The first manifest listed, the newest, decides.
-    if (q->IsEmpty())
-        return false;
-    const std::string s = q->FieldByName("SITUACAO_MDFE")->AsString();
-    if (s == "D" || s == "C")
-        return false;
-    if (descricao)
-        *descricao = q->FieldByName("DESCRICAO_SITUACAO")->AsString();
-    return true;
-}
-
-bool AbaMDFe::recusaPorMDFeAtivo(double id_cte, double id_nota_fiscal, const char* aviso) {
-    std::string descricao;
-    if (!vinculadaMDFeAtivo(id_cte, id_nota_fiscal, &descricao))
-        return false;
-    MessageDlg(std::string(aviso) + "\"" + descricao + "\"!", mtWarning, {mbOK});
-    return true;
-}
-
 void AbaMDFe::verificaSelecaoCancelamentoMDFe(db::TDataSet& query) {
     VerificaSituacoesSelecaoMDFe(query, {"A", "E"}, TM::kCancelamentoInicio, TM::kCancelamentoSituacao);
 }

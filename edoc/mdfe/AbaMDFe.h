@@ -40,12 +40,6 @@ public:
     void verificarMDFeViagemRomaneio(int32_t sequencial_romaneio, int32_t id_cte_viagem);
     void habilitaEdocViagem(int32_t sequencial_romaneio, int32_t id_cte_viagem);
     void Q_ViagemAfterScroll(db::TDataSet* DataSet);
-    // Some manifest neither in typing nor cancelled lists the CT-e (id_nota_fiscal 0) or the note (id_cte
-    // 0); `descricao` gets that manifest's situation text.
-    static bool vinculadaMDFeAtivo(double id_cte, double id_nota_fiscal, std::string* descricao = nullptr);
-    // A cancellation refused while an active manifest holds the document: `aviso` and the manifest's
-    // situation in quotes are shown.
-    static bool recusaPorMDFeAtivo(double id_cte, double id_nota_fiscal, const char* aviso);
     void verificaSelecaoCancelamentoMDFe(db::TDataSet& query);
     void cancelarMDFeSelecionados();
     void gerenciaCancelamentoMDFe(db::TDataSet& query);

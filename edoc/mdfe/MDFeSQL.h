@@ -28,8 +28,6 @@ extern const char* const MDFeEmail;
 // Q_CancelamentoMDFe and Q_EncerramentoMDFe (:id_mdfe).
 extern const char* const CancelamentoMDFe;
 extern const char* const EncerramentoMDFe;
-// Q_MDFeDocumentos: the manifests listing a note (:id_nota_fiscal) or a CT-e (:id_cte).
-extern const char* const MDFeDocumentos;
 // The manifests of a company (:empresa), for the host's entry.
 extern const char* const MDFeEmpresa;
 

@@ -193,9 +193,6 @@ public:
         abaMDFe_->verificarMDFeViagemRomaneio(sequencial_romaneio, id_cte_viagem);
     }
     void btnInserirCondutorClick(rtl::TObject* Sender) { abaMDFe_->btnInserirCondutorClick(Sender); }
-    static bool vinculadaMDFeAtivo(double id_cte, double id_nota_fiscal, std::string* descricao = nullptr) {
-        return AbaMDFe::vinculadaMDFeAtivo(id_cte, id_nota_fiscal, descricao);
-    }
     // The NFS-e tab, over this window.
     AbaNFSe& abaNFSe() { return *abaNFSe_; }
     TTX2NFSe* TX2NFSe = nullptr;

@@ -10,6 +10,7 @@
 #include "edoc/MonitoramentoEdoc.h"
 #include "edoc/aux/U_eDocObservacao.h"
 #include "edoc/cancel/U_eDocCancelamento.h"
+#include "edoc/cancel/VinculoMDFe.h"
 #include "edoc/mdfe/MDFeSQL.h"
 #include "edoc/mdfe/TextosMDFe.h"
 #include "edoc/print/RegrasImpressao.h"
@@ -469,11 +470,11 @@ TEST_F(MDFeJanelaTest, ObservacaoDoMDFe) {
 TEST_F(MDFeJanelaTest, VinculadaMDFeAtivo) {
     Db().Execute("UPDATE DURNA_FIS.MDFE_DOCUMENTO SET ID_NOTA_FISCAL = 8802 WHERE ID_MDFE = 1");
     std::string descricao;
-    EXPECT_FALSE(TF_eDoc_Nativo::vinculadaMDFeAtivo(0, 8802, &descricao));
+    EXPECT_FALSE(vinculadaMDFeAtivo(0, 8802, &descricao));
     Situacao(1, "A");
-    EXPECT_TRUE(TF_eDoc_Nativo::vinculadaMDFeAtivo(0, 8802, &descricao));
+    EXPECT_TRUE(vinculadaMDFeAtivo(0, 8802, &descricao));
     EXPECT_EQ(descricao, "Autorizada");
-    EXPECT_FALSE(TF_eDoc_Nativo::vinculadaMDFeAtivo(0, 9999));
+    EXPECT_FALSE(vinculadaMDFeAtivo(0, 9999));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 
 #include "edoc/aux/U_eDocObservacao.h"
 #include "edoc/cancel/U_eDocCancelamento.h"
+#include "edoc/cancel/VinculoMDFe.h"
 #include "edoc/mdfe/TextosMDFe.h"
 #include "edoc/mdfe/U_RetornoMDFe.h"
 #include "edoc/print/RegrasImpressao.h"
@@ -576,10 +577,10 @@ TEST_F(MDFeServidorTest, VinculadaMDFeAtivoPelaPrimeiraLinha) {
         Db().Execute("UPDATE DURNA_FIS.MDFE SET SITUACAO_MDFE = CASE WHEN ID_MDFE = :A THEN :SA ELSE :SN END",
                      {{"A", id[0]}, {"SA", c.antigo}, {"SN", c.novo}});
         std::string descricao;
-        EXPECT_EQ(TF_eDocBase::vinculadaMDFeAtivo(0, static_cast<double>(nota), &descricao), c.ativo);
+        EXPECT_EQ(vinculadaMDFeAtivo(0, static_cast<double>(nota), &descricao), c.ativo);
         EXPECT_EQ(descricao.empty(), !c.ativo);
     }
-    EXPECT_FALSE(TF_eDocBase::vinculadaMDFeAtivo(0, 515151));
+    EXPECT_FALSE(vinculadaMDFeAtivo(0, 515151));
 }
 
 // Restoring the ticks leaves a transaction the caller opened as it was.
