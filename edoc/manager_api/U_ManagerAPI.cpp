@@ -201,3 +201,9 @@ std::string enderecoDoServidor(const TManagerAPI& api, const std::string& respos
         throw rtl::Exception(TextosManager::kEnderecoRecusado + endereco);
     return endereco;
 }
+
+void validarPdfBaixado(const std::string& bytes) {
+    if (bytes.size() < 8 || bytes.size() > TextosManager::kTamanhoMaximoPdf ||
+        bytes.compare(0, 5, "%PDF-") != 0)
+        throw rtl::Exception(TextosManager::kPdfRecusado);
+}

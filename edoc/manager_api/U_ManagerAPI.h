@@ -2,6 +2,7 @@
 // The document-manager server's client as the manager windows hold it: the connection parameters of
 // the company (Q_Parametros), the base address and the authentication cookie, the two request forms,
 // URL encoding of form values, the EXCEPTION rule and the splitting of replies into lines and fields.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -86,7 +87,11 @@ inline constexpr const char* kChaveInvalida = "Atenção! Chave de acesso invál
 inline constexpr const char* kNumeroInvalido = "Atenção! Número inválido: ";
 inline constexpr const char* kNaoConfigurado = "Atenção! O cliente do Manager eDoc não está configurado!";
 inline constexpr const char* kEnderecoRecusado = "Endereço de download não aceito: ";
+inline constexpr const char* kPdfRecusado = "O arquivo recebido do servidor não é um PDF válido.";
+inline constexpr std::size_t kTamanhoMaximoPdf = 32u * 1024u * 1024u;
 } // namespace TextosManager
 
 // The address the server answered, when it is http(s) on the server's own host and port; else raises.
 std::string enderecoDoServidor(const TManagerAPI& api, const std::string& resposta);
+// A PDF the document-manager server handed over: refused unless it starts as a PDF and is of a sane size.
+void validarPdfBaixado(const std::string& bytes);

@@ -6,7 +6,6 @@
 #include "edoc/nfce/U_CupomRotinas.h"
 #include "edoc/nfce/U_OperacoesNFCe.h"
 #include "edoc/nfce/U_RetornoNFCe.h"
-#include "edoc/print/RegrasImpressao.h"
 #include "frame/U_DURNA_Arquivos.h"
 #include "frame/U_DURNA_Textos.h"
 #include "platform/print/Printing.h"

@@ -66,11 +66,6 @@ void imprimirDocumentosUmAUm(db::TDataSet& selecao, TipoDocumentoEdoc tipo, cons
     mensagemDocumentosImpressos(naoImpressos, impresso);
 }
 
-void validarPdfBaixado(const std::string& bytes) {
-    if (bytes.size() < 8 || bytes.size() > TRI::kTamanhoMaximoPdf || bytes.compare(0, 5, "%PDF-") != 0)
-        throw rtl::Exception(TRI::kPdfRecusado);
-}
-
 ParametrosImpressao lerParametrosImpressao(const rtl::Variant& empresa) {
     auto q = NewQuery({ImpressaoEdocSQL::ParametrosImpressao});
     q->ParamByName("codigo_empresa").SetValue(empresa);

@@ -43,9 +43,6 @@ void imprimirDocumentosUmAUm(db::TDataSet& selecao, TipoDocumentoEdoc tipo, cons
 void mensagemDocumentosImpressos(const std::vector<std::string>& naoImpressos, bool algumImpresso);
 std::string numerosNaoImpressos(const std::vector<std::string>& naoImpressos);
 
-// A PDF the document-manager server handed over: refused unless it starts as a PDF and is of a sane size.
-void validarPdfBaixado(const std::string& bytes);
-
 namespace TextosImpressao {
 inline constexpr const char* kNaoImpressos = "Os Documentos ";
 inline constexpr const char* kNaoImpressosFim =
@@ -68,7 +65,5 @@ inline constexpr const char* kReticencias = " ...";
 inline constexpr const char* kDownloadOk = "Donwload realizado com sucesso, abrindo arquivo ...";
 inline constexpr const char* kSomenteNaoCancelada =
     "ATENÇÃO! Somente é permitido visualizar uma nota que não esteja cancelada!";
-inline constexpr const char* kPdfRecusado = "O arquivo recebido do servidor não é um PDF válido.";
 inline constexpr const char* kImpressoEmArquivo = "Impresso em arquivo: ";
-inline constexpr std::size_t kTamanhoMaximoPdf = 32u * 1024u * 1024u;
 } // namespace TextosImpressao

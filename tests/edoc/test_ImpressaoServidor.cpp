@@ -9,6 +9,7 @@
 
 #include "edoc/aux/MotorModeloDocumento.h"
 #include "edoc/cancel/U_eDocCancelamento.h"
+#include "edoc/manager_api/U_ManagerAPI.h"
 #include "edoc/print/DocumentosEdoc.h"
 #include "edoc/print/ImpressaoEdocSQL.h"
 #include "edoc/print/ImpressaoFormulario.h"
@@ -173,7 +174,7 @@ TEST_F(ImpressaoServidorTest, RespostaQueNaoEPdfNaoEImpressa) {
     });
     EXPECT_TRUE(ui->Done()) << ui->Pending();
     ASSERT_FALSE(log.empty());
-    EXPECT_EQ(log.back(), T::kPdfRecusado);
+    EXPECT_EQ(log.back(), TextosManager::kPdfRecusado);
     EXPECT_TRUE(std::filesystem::is_empty(Dir() + "/pdf"));
 }
 

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "edoc/manager_api/U_ManagerAPI.h"
 #include "edoc/print/ArquivoExpedicao.h"
 #include "edoc/print/RegrasImpressao.h"
 #include "edoc/print/U_DanfeConferencia.h"
@@ -69,7 +70,7 @@ TEST(RegrasImpressao, CadaTipoComSuaRegra) {
 TEST(RegrasImpressao, PdfDoServidorSoComAssinaturaETamanho) {
     EXPECT_NO_THROW(validarPdfBaixado("%PDF-1.4\n%%EOF"));
     for (const std::string& ruim : {std::string(), std::string("<html>%PDF-"), std::string("%PDF-"),
-                                    "%PDF-1.4" + std::string(T::kTamanhoMaximoPdf, 'x')})
+                                    "%PDF-1.4" + std::string(TextosManager::kTamanhoMaximoPdf, 'x')})
         EXPECT_THROW(validarPdfBaixado(ruim), rtl::Exception) << ruim.substr(0, 12);
 }
 
