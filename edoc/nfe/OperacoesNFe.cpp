@@ -9,7 +9,7 @@
 #include "edoc/nfe/AbaNFeServidor.h"
 #include "edoc/nfe/U_ArquivosExportacao.h"
 #include "edoc/nfe/U_ControleIcmsSt.h"
-#include "edoc/nfse/U_ExportacaoNFSe.h"
+#include "edoc/nfe/U_ExportacaoNFSe.h"
 #include "frame/CommonHelpers.h"
 #include "frame/U_DURNA.h"
 #include "frame/U_DURNA_PastaPrivada.h"

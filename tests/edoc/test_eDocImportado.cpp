@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "edoc/nfse/U_ExportacaoNFSe.h"
+#include "edoc/nfe/U_ExportacaoNFSe.h"
 #include "edoc/print/RegrasImpressao.h"
 #include "frame/U_DURNA_Arquivos.h"
 #include "tests/edoc/EdocJanelaFixture.h"

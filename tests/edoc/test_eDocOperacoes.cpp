@@ -10,7 +10,7 @@
 
 #include "edoc/manager_api/EstadosContingencia.h"
 #include "edoc/nfe/U_ControleIcmsSt.h"
-#include "edoc/nfse/U_ExportacaoNFSe.h"
+#include "edoc/nfe/U_ExportacaoNFSe.h"
 #include "frame/U_DURNA.h"
 #include "integrations/registry/ServicosIntegracao.h"
 #include "platform/rtl/IniFiles.h"

@@ -1,4 +1,4 @@
-#include "edoc/nfse/U_ExportacaoNFSe.h"
+#include "edoc/nfe/U_ExportacaoNFSe.h"
 
 #include "edoc/manager_api/U_ManagerAPI.h"
 #include "edoc/nfe/U_ArquivosExportacao.h"
