@@ -109,23 +109,6 @@ void setarSituacaoCTe(const TRetornoManager& retorno, bool permiteDigitacao) {
         setarSituacaoCTeDigitacao(id);
 }
 
-void gravarTX2CTe(const TCTe& cte) {
-    gravarTX2CTe(cte, *NewQuery({GravaTX2CTe}));
-}
-
-void gravarTX2CTe(const TCTe& cte, db::TQuery& gravacao) {
-    try {
-        gravacao.ParamByName("arquivo_tx2").SetAsMemo(cte.CTe ? cte.CTe->Text() : std::string());
-        gravacao.ParamByName("id_cte").SetAsFloat(cte.id_cte);
-        gravacao.ExecSQL();
-    } catch (const std::exception&) {
-        // the send goes on without the copy
-    }
-    // a kept query does not hold on to the last text
-    if (db::TParam* p = gravacao.Params().FindParam("arquivo_tx2"))
-        p->Clear();
-}
-
 void gravarXMLCTe(const rtl::TStrings& xml, double id_cte) {
     const std::string texto = xml.Text();
     if (texto.empty())

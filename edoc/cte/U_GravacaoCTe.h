@@ -10,10 +10,6 @@
 #include "platform/rtl/Classes.h"
 #include "platform/vcl/Graphics.h"
 
-namespace db {
-class TQuery;
-}
-
 void setarSituacaoCTeProcessamento(double id_cte);
 void setarSituacaoCTeDigitacao(double id_cte);
 // In replication mode, then the database's own denial (PKG_CTE.CANCELAR_CTE with 'G').
@@ -26,14 +22,6 @@ void setarSituacaoCTeCancelado(const std::string& chave, const std::string& tipo
                                const rtl::TStrings* xml, double id_cte);
 // By the answer's situation: A, G, C, P, and D only when `permiteDigitacao` (a resolve, never a send).
 void setarSituacaoCTe(const TRetornoManager& retorno, bool permiteDigitacao);
-// Stores the text of the record's TX2 list on the CT-e; an error is ignored (the text is a copy for
-// support).
-void gravarTX2CTe(const TCTe& cte);
-// The same through `gravacao`, a query of GravaTX2CTe that a builder keeps prepared for its lot.
-void gravarTX2CTe(const TCTe& cte, db::TQuery& gravacao);
-// The TX2 text of a CT-e (:arquivo_tx2, :id_cte).
-inline constexpr const char* GravaTX2CTe =
-    "UPDATE DURNA_FIS.CTE SET ARQUIVO_TX2 = :arquivo_tx2 WHERE ID_CTE = :id_cte";
 // Stores the authorised XML; an empty text writes nothing. No commit of its own.
 void gravarXMLCTe(const rtl::TStrings& xml, double id_cte);
 

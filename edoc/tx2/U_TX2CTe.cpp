@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "edoc/cte/U_GravacaoCTe.h"
 #include "edoc/tx2/TagsCTeSQL.h"
 #include "edoc/tx2/U_TX2NFe.h"
+#include "frame/CommonHelpers.h"
 #include "platform/rtl/ScopeGuard.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -242,4 +242,21 @@ void TTX2CTe::gerarTX2CTeVeiculos(TCTe& cte) {
 }
 void TTX2CTe::gerarTX2CTeMotoristas(TCTe& cte) {
     BlocosOuObservacao(cte, *Q_TagsCTeMotoristas, "incluirmoto", "salvarmoto");
+}
+
+void gravarTX2CTe(const TCTe& cte) {
+    gravarTX2CTe(cte, *NewQuery({GravaTX2CTe}));
+}
+
+void gravarTX2CTe(const TCTe& cte, db::TQuery& gravacao) {
+    try {
+        gravacao.ParamByName("arquivo_tx2").SetAsMemo(cte.CTe ? cte.CTe->Text() : std::string());
+        gravacao.ParamByName("id_cte").SetAsFloat(cte.id_cte);
+        gravacao.ExecSQL();
+    } catch (const std::exception&) {
+        // the send goes on without the copy
+    }
+    // a kept query does not hold on to the last text
+    if (db::TParam* p = gravacao.Params().FindParam("arquivo_tx2"))
+        p->Clear();
 }

@@ -3,7 +3,7 @@
 // cargo quantity, insurance, previous document, multimodal reference, complement, toll voucher, vehicle,
 // driver and free observation, each between its include and save commands.
 #include "edoc/U_GerenciadorEdoc.h"
-#include "edoc/cte/U_ValidacaoCTe.h"
+#include "edoc/tx2/U_ValidacaoCTe.h"
 #include "platform/db/DBTables.h"
 #include "platform/rtl/Classes.h"
 
@@ -48,3 +48,12 @@ private:
     db::TQuery* csrt_ = nullptr;
     db::TQuery* gravacao_ = nullptr;
 };
+
+// Stores the text of the record's TX2 list on the CT-e; an error is ignored (the text is a copy for
+// support).
+void gravarTX2CTe(const TCTe& cte);
+// The same through `gravacao`, a query of GravaTX2CTe that a builder keeps prepared for its lot.
+void gravarTX2CTe(const TCTe& cte, db::TQuery& gravacao);
+// The TX2 text of a CT-e (:arquivo_tx2, :id_cte).
+inline constexpr const char* GravaTX2CTe =
+    "UPDATE DURNA_FIS.CTE SET ARQUIVO_TX2 = :arquivo_tx2 WHERE ID_CTE = :id_cte";

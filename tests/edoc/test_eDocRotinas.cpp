@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "edoc/cte/U_ModosCTe.h"
-#include "edoc/cte/U_ValidacaoCTe.h"
 #include "edoc/nfce/U_CupomRotinas.h"
+#include "edoc/tx2/U_ValidacaoCTe.h"
 #include "edoc/window/C_eDoc.h"
 #include "edoc/window/StatusServico.h"
 #include "platform/db/DBTables.h"

@@ -1,4 +1,4 @@
-#include "edoc/cte/U_ValidacaoCTe.h"
+#include "edoc/tx2/U_ValidacaoCTe.h"
 
 #include <utility>
 #include <vector>
