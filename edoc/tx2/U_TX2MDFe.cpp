@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "edoc/nfe/U_NFeRotinas.h"
+#include "edoc/U_NFeRotinas.h"
 #include "edoc/tx2/TagsMDFeSQL.h"
 #include "edoc/tx2/U_TX2NFe.h"
 #include "frame/CommonHelpers.h"

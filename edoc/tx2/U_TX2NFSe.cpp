@@ -1,6 +1,6 @@
 #include "edoc/tx2/U_TX2NFSe.h"
 
-#include "edoc/nfe/U_NFeRotinas.h"
+#include "edoc/U_NFeRotinas.h"
 #include "edoc/tx2/TagsNFSeSQL.h"
 #include "edoc/tx2/U_TX2NFe.h"
 #include "payables/ValorExtenso.h"

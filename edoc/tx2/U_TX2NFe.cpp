@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "edoc/nfe/U_NFeRotinas.h"
+#include "edoc/U_NFeRotinas.h"
 #include "edoc/tx2/TagsNFeSQL.h"
 #include "frame/U_DURNA.h"
 #include "frame/U_DURNA_Textos.h"

@@ -3,11 +3,11 @@
 #include <filesystem>
 
 #include "edoc/SelecaoGradeEdoc.h"
+#include "edoc/U_NFeRotinas.h"
 #include "edoc/cte/CTeSQL.h"
 #include "edoc/manager_api/RespostaManager.h"
 #include "edoc/mdfe/MDFeSQL.h"
 #include "edoc/nfce/U_OperacoesNFCe.h"
-#include "edoc/nfe/U_NFeRotinas.h"
 #include "edoc/nfse/AbaNFSe.h"
 #include "edoc/nfse/NFSeSQL.h"
 #include "edoc/print/ArquivoExpedicao.h"

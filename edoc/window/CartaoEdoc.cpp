@@ -5,7 +5,7 @@
 #include <cmath>
 #include <memory>
 
-#include "edoc/nfe/U_NFeRotinas.h"
+#include "edoc/U_NFeRotinas.h"
 #include "edoc/window/C_eDoc.h"
 #include "edoc/window/FaturamentoEdocSQL.h"
 #include "frame/CommonHelpers.h"

@@ -1,6 +1,6 @@
 // The Supplier Pay steps of both managers: the receivables-financing service is reached through the
 // database package DURNA_VEN.PKG_SUPPLIER_PAY; the window picks the notes and logs each step.
-#include "edoc/nfe/U_NFeRotinas.h"
+#include "edoc/U_NFeRotinas.h"
 #include "edoc/window/C_eDoc.h"
 #include "edoc/window/FaturamentoEdocSQL.h"
 #include "frame/CommonHelpers.h"

@@ -5,9 +5,9 @@
 
 #include <memory>
 
+#include "edoc/U_NFeRotinas.h"
 #include "edoc/manager_api/U_ManagerAPI.h"
 #include "edoc/nfce/U_TX2NFCe.h"
-#include "edoc/nfe/U_NFeRotinas.h"
 #include "edoc/tx2/U_TX2NFe.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/vcl/FormDump.h"

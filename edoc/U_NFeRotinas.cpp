@@ -1,4 +1,4 @@
-#include "edoc/nfe/U_NFeRotinas.h"
+#include "edoc/U_NFeRotinas.h"
 
 #include <memory>
 #include <utility>
