@@ -13,7 +13,7 @@ db::TQuery& PipelineComprovanteRetencao(report::TQuickRep& relatorio) {
     auto* q = rtl::NewOwned<db::TQuery>(&relatorio);
     q->SetName(kPipelineComprovanteRetencao);
     q->SetDatabaseName("Data_Base");
-    q->SQL().SetText(LayoutNotaFiscalSQL::ComprovanteRetencao);
+    q->SQL().SetText(LayoutNotaFiscalSQL::Q_Imprime_Comprovante_Retencao);
     return *q;
 }
 

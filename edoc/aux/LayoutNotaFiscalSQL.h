@@ -19,7 +19,7 @@ extern const char* const LayoutPorId;
 // receipt dates, the supplier's name and tax number, the titles covered, the transaction, VAT-included and
 // total values, the withholdings at 5 % and 10 % and their total (also in Spanish words), the receipt's
 // layout id, the two withholding rates and the currency symbol.
-extern const char* const ComprovanteRetencao;
+extern const char* const Q_Imprime_Comprovante_Retencao;
 // The newest receipt's id of the company :CODIGO_EMPRESA (Null when it has none).
 extern const char* const UltimoComprovante;
 

@@ -56,7 +56,7 @@ void TF_eDocSetaChaveNFSe::B_OKClick(rtl::TObject*) {
                                              " aplicada no Manager eDoc");
     auditoria.ExecSQL();
     db::TOdbcConnection loja(ConexaoNFSe);
-    const int64_t alteradas = loja.Execute(eDocSetaChaveNFSeSQL::AplicaChave,
+    const int64_t alteradas = loja.Execute(eDocSetaChaveNFSeSQL::Q_SetaChave,
                                            {rtl::Variant(chave + "_" + hoje + " 00:00:00_1_2705101"),
                                             rtl::Variant(hoje), rtl::Variant(rps), rtl::Variant(rps)});
     if (alteradas == 0) {

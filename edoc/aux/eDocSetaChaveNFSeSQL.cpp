@@ -3,7 +3,7 @@
 namespace eDocSetaChaveNFSeSQL {
 
 // On the manager's store, parameters in order: the protocol text, the date, the number, the RPS.
-const char* const AplicaChave =
+const char* const Q_SetaChave =
     "UPDATE TspdNFSe SET nprotocolo = ?, dtautorizacao = ?, nnota = ?, codverificacao = '',"
     " situacao = 'ENVIADA' WHERE nrps = ? AND situacao = 'REJEITADA'";
 

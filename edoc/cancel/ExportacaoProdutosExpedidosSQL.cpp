@@ -83,7 +83,7 @@ std::string Caixas(Ligacao l) {
            " ORDER BY L.NUMERO_CAIXA, L.ID_ITEM_PEDIDO_LOTE";
 }
 
-std::string ItemPedidoDestino(Ligacao l) {
+std::string Q_Item_Pedido_Destino(Ligacao l) {
     const std::string a = NaLigacao(l);
     const std::string item = "SELECT I.SEQUENCIAL_ITEM_PEDIDO FROM DURNA_VEN.ITEM_PEDIDO" + a + " I";
     const std::string doPedido = " I.SEQUENCIAL_PEDIDO = :sequencial_pedido"
@@ -99,7 +99,7 @@ std::string ItemPedidoDestino(Ligacao l) {
            " AND C2.SEQUENCIAL_PRODUTO_FILHO = :sequencial_produto_expedido ORDER BY 1";
 }
 
-std::string VerificaComposto(Ligacao l) {
+std::string Q_Verifica_Composto(Ligacao l) {
     return "SELECT PR.SEQUENCIAL_PRODUTO, NVL(PR.ROMANEIO_COMPOSICAO, 0) ROMANEIO_COMPOSICAO,"
            " DURNA_MAT.COMPOSICAO_VIRTUAL" +
            NaLigacao(l) + "(PR.CODIGO_MATERIAL) COMPOSICAO_VIRTUAL FROM DURNA_VEN.ITEM_PEDIDO" +
@@ -109,7 +109,7 @@ std::string VerificaComposto(Ligacao l) {
            " ORDER BY I.SEQUENCIAL_ITEM_PEDIDO";
 }
 
-std::string VerificaSimilar(Ligacao l) {
+std::string Q_Verifica_Similar(Ligacao l) {
     return "SELECT I.SEQUENCIAL_ITEM_PEDIDO FROM DURNA_VEN.ITEM_PEDIDO" + NaLigacao(l) +
            " I WHERE I.SEQUENCIAL_PEDIDO = :sequencial_pedido"
            " AND EXISTS (SELECT 1 FROM DURNA_VEN.GRUPO_PRODUTO" +

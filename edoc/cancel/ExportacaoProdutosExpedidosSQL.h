@@ -16,15 +16,17 @@ std::string ItemPedido(Ligacao ligacao);
 // Q_Pedido_Normal / Q_Pedido_DBLink: the boxes of the order's items of a product, of every item when the
 // code is '0' (:sequencial_pedido, :codigo_produto as text).
 std::string Caixas(Ligacao ligacao);
-// Q_Item_Pedido_DestinoLocal / …Remoto: the target order's items that hold a box's product, directly or
-// through one or two composition levels; one item when :sequencial_item_pedido is not 0
-// (:sequencial_produto_expedido, :sequencial_pedido, :sequencial_item_pedido).
-std::string ItemPedidoDestino(Ligacao ligacao);
-// Q_Verifica_Composto: per item of the order, its product, composed in the load list or by its material
-// (:sequencial_pedido).
-std::string VerificaComposto(Ligacao ligacao);
-// Q_Verifica_Similar: the order's items whose product is in a product group (:sequencial_pedido).
-std::string VerificaSimilar(Ligacao ligacao);
+// Q_Item_Pedido_Destino, with the text of Q_Item_Pedido_DestinoLocal or, through MASTER,
+// Q_Item_Pedido_DestinoRemoto: the target order's items that hold a box's product, directly or through one
+// or two composition levels; one item when :sequencial_item_pedido is not 0 (:sequencial_produto_expedido,
+// :sequencial_pedido, :sequencial_item_pedido).
+std::string Q_Item_Pedido_Destino(Ligacao ligacao);
+// Q_Verifica_Composto, through MASTER Q_Verifica_Composto_DBLink: per item of the order, its product,
+// composed in the load list or by its material (:sequencial_pedido).
+std::string Q_Verifica_Composto(Ligacao ligacao);
+// Q_Verifica_Similar, through MASTER Q_Verifica_Similar_DBLink: the order's items whose product is in a
+// product group (:sequencial_pedido).
+std::string Q_Verifica_Similar(Ligacao ligacao);
 // The products of an order's items, for the item search (:sequencial_pedido).
 std::string PesquisaItens(Ligacao ligacao);
 // Whether the order's items still hold a shipped box (:sequencial_pedido).

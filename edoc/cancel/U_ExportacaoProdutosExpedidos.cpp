@@ -79,7 +79,7 @@ void TF_ExportacaoProdutosExpedidos::erro(const std::string& texto) {
 }
 
 bool TF_ExportacaoProdutosExpedidos::composto(double pedido, Ligacao ligacao) {
-    auto q = ConsultaTransferencia(SqlTransferencia::VerificaComposto(ligacao));
+    auto q = ConsultaTransferencia(SqlTransferencia::Q_Verifica_Composto(ligacao));
     q->ParamByName("sequencial_pedido").SetAsFloat(pedido);
     q->Open();
     return !q->IsEmpty() && (q->FieldByName("ROMANEIO_COMPOSICAO")->Value().AsInteger(0) == 1 ||
@@ -87,7 +87,7 @@ bool TF_ExportacaoProdutosExpedidos::composto(double pedido, Ligacao ligacao) {
 }
 
 bool TF_ExportacaoProdutosExpedidos::similar(double pedido, Ligacao ligacao) {
-    auto q = ConsultaTransferencia(SqlTransferencia::VerificaSimilar(ligacao));
+    auto q = ConsultaTransferencia(SqlTransferencia::Q_Verifica_Similar(ligacao));
     q->ParamByName("sequencial_pedido").SetAsFloat(pedido);
     q->Open();
     return !q->IsEmpty();
@@ -453,7 +453,7 @@ TF_ExportacaoProdutosExpedidos::caixasEscolhidas(TcxGridTableView& grade, double
     for (int i = 0; i < grade.Controller->SelectedRecordCount(); ++i)
         ids.push_back(
             grade.DataController->Values(grade.Controller->SelectedRecordIndex(i), id->Index()).AsFloat(0));
-    auto alvo = ConsultaTransferencia(SqlTransferencia::ItemPedidoDestino(destino));
+    auto alvo = ConsultaTransferencia(SqlTransferencia::Q_Item_Pedido_Destino(destino));
     for (double idCaixa : ids) {
         if (!ds.Locate("ID_ITEM_PEDIDO_LOTE", rtl::Variant(idCaixa), {}))
             continue;

@@ -353,14 +353,14 @@ void TF_eDocCancelamento::ValidaPedidoDestino() {
     if (expedido && q->FieldByName("EXPEDIDO_PEDIDO_ATUAL")->Value().AsInteger(0) > 0)
         recusarPedidoDestino(T::kPossuiExpedicao);
     namespace X = ExportacaoProdutosExpedidosSQL;
-    auto similar = NewQuery({X::VerificaSimilar(X::Ligacao::Local)});
+    auto similar = NewQuery({X::Q_Verifica_Similar(X::Ligacao::Local)});
     similar->ParamByName("sequencial_pedido").SetAsInteger(destino);
     similar->Open();
     if (!similar->IsEmpty()) {
         Aviso(T::kComposicaoSimilar);
         rtl::Abort();
     }
-    auto composicao = NewQuery({X::VerificaComposto(X::Ligacao::Local)});
+    auto composicao = NewQuery({X::Q_Verifica_Composto(X::Ligacao::Local)});
     composicao->ParamByName("sequencial_pedido").SetAsInteger(destino);
     composicao->Open();
     if (!composicao->IsEmpty() &&

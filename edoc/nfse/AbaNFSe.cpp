@@ -94,6 +94,7 @@ void AbaNFSe::carregarModosNFSe() {
     comboModo->Items->Add("Normal");
 }
 
+// Q_NFSeSelecionada has no statement of its own: the NFS-e selection is read through Q_NFeSelecionada.
 db::TDataSet* AbaNFSe::selecionarNFSe() {
     LimpaClausulaIn(1);
     if (Q_NFSe->Active())

@@ -292,6 +292,7 @@ std::vector<CampoExpedicao> camposLayoutExpedicao(double id_layout) {
         if (!coluna)
             throw rtl::Exception(TX::kFormatoInicio + std::to_string(campos.size() + 1) + " - " + campo +
                                  TX::kFormatoFim + TX::kCampoIndisponivel);
+        // Q_LocalizaFormatoCampo has no statement of its own: a value's mask is the FORMATO read here.
         campos.push_back({coluna->FieldName(), q.FieldByName("DESCRICAO")->AsString(),
                           q.FieldByName("FORMATO")->AsString()});
     }
@@ -318,6 +319,8 @@ void TArquivoExpedicao::enviarArquivosExpedicao(db::TDataSet& notas) {
     bool primeira = true;
     for (notas.First(); !notas.Eof(); notas.Next()) {
         FcontrolaExibicaoMSGExpedicao = 0;
+        // Q_VerificaLayoutExp has no statement of its own: the layout's ATIVO and EXPEDICAO come with the
+        // customer's row.
         db::TQuery cliente(nullptr);
         cliente.SetDatabaseName("Data_Base");
         cliente.SQL().SetText(

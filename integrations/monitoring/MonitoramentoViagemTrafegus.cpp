@@ -135,6 +135,8 @@ std::string W::documentoViagemTrafegus() {
             locais.push_back(l);
         }
         v["locais"] = locais;
+        // Q_ClienteUltimaEntregaTrafegus has no statement of its own: it is the first place of
+        // Q_LocalEntregaTrafegus, read with its street alone.
         Q_LocalEntregaTrafegus->First();
         if (!Q_LocalEntregaTrafegus->IsEmpty()) {
             Json destino = LocalViagemTrafegus(*Q_LocalEntregaTrafegus, false);
