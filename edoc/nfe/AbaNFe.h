@@ -28,6 +28,8 @@ public:
     virtual void enviarEmailLinha(db::TDataSet& query, bool pEnviandoAposAutorizacao) = 0;
     void BtnCertificadosClick(rtl::TObject* Sender);
     void btnDesfazerClick(rtl::TObject* Sender);
+    // The control rows of the load list's current outgoing note.
+    void Q_VerificaControleBeforeOpen(db::TDataSet* DataSet);
 
     // The NF-e road, per manager.
     virtual void enviarLoteNFe(db::TDataSet& query, TRetornoManager& retorno) = 0;

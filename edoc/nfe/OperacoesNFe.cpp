@@ -170,6 +170,13 @@ void AbaNFe::verificaSelecaoFaturamento(db::TDataSet& query) {
                mtWarning);
 }
 
+void AbaNFe::Q_VerificaControleBeforeOpen(db::TDataSet*) {
+    Q_VerificaControle->ParamByName("P_NOTA_SAIDA")
+        .SetValue(Q_Romaneio->Active() && !Q_Romaneio->IsEmpty()
+                      ? Q_Romaneio->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value()
+                      : rtl::Variant());
+}
+
 void AbaNFe::btnDesfazerClick(rtl::TObject*) {
     verificaSelecaoFaturamento(*selecionarNFe());
     if (MessageDlg(TextosEdocJanela::kDesfazerPergunta, mtConfirmation, mbYesNo) != mrYes)

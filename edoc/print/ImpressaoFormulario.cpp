@@ -81,6 +81,7 @@ void ImpressaoFormulario::CriaNovoReport() {
         CurrentReport->PrinterName = rtl::Trim(Q_UsuarioPreferencias->FieldByName("IMPRESSORA")->AsString());
 }
 
+// Q_NotaFiscalAfterScroll has no body of its own: each note gets new pipelines, its items opened with it.
 void ImpressaoFormulario::criarPipelinesNota(double id_nota_fiscal) {
     NovaPipeline(CurrentReport, "RBpp_NotaFiscal", IFS::Q_NotaFiscal, id_nota_fiscal);
     NovaPipeline(CurrentReport, "RBpp_ItemNota", IFS::Q_ItemNota, id_nota_fiscal);

@@ -16,6 +16,7 @@ TF_DanfeConferencia::TF_DanfeConferencia(rtl::TComponent* AOwner) : TForm(AOwner
     vcl::ReadFormResource(*this, TF_DanfeConferencia_Components::kResourceName,
                           TF_DanfeConferencia_Components::Fields());
     Q_DanfeConferencia->SQL().SetText(DanfeConferenciaSQL::Conferencia);
+    // Q_DanfeConferenciaItemAfterOpen does nothing: no handler is bound.
     Q_DanfeConferenciaItem->SQL().SetText(DanfeConferenciaSQL::Itens);
     Q_DanfeConferenciaFatura->SQL().SetText(DanfeConferenciaSQL::Fatura);
     // Report events are not published: they are assigned here.

@@ -140,13 +140,7 @@ TF_eDocBase::TF_eDocBase(rtl::TComponent* AOwner, bool nativo) : TF_Single_Form5
             {"btnObservacaoMDFe", &TButton::OnClick, &F::btnObservacaoMDFeClick},
         });
     btnObservacoesRomaneio->OnClick = [this](TObject*) { observacoes(); };
-    // The control rows of the load list's current outgoing note.
-    Q_VerificaControle->BeforeOpen = [this](db::TDataSet*) {
-        Q_VerificaControle->ParamByName("P_NOTA_SAIDA")
-            .SetValue(Q_Romaneio->Active() && !Q_Romaneio->IsEmpty()
-                          ? Q_Romaneio->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value()
-                          : Variant());
-    };
+    Q_VerificaControle->BeforeOpen = [this](db::TDataSet* d) { abaNFe_->Q_VerificaControleBeforeOpen(d); };
     Q_UsuarioPreferencias->SQL().SetText(ImpressaoEdocSQL::UsuarioPreferencias);
     UPD_UsuarioPreferencias->ModifySQL().SetText(ImpressaoEdocSQL::ModificaPreferencias);
     UPD_UsuarioPreferencias->InsertSQL().SetText(ImpressaoEdocSQL::InserePreferencias);

@@ -196,6 +196,7 @@ void TF_eDocBase::imprimirCanhotos(bool Visualiza) {
     LimpaClausulaIn(13);
     for (const rtl::Variant& id : notasComprovante_)
         InsereClausulaIn(13, id);
+    // Q_CanhotosAfterOpen has no body of its own: the stub list formats the amount as it prints it.
     auto q = NewQuery({ComprovantesSQL::Canhotos});
     q->Open();
     if (q->IsEmpty())

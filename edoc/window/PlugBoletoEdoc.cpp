@@ -30,36 +30,15 @@ class TConsultasPlugBoleto {
 public:
     explicit TConsultasPlugBoleto(TF_eDocBase& janela) : janela_(janela) {
         notas = NewQuery({BES::Q_NotasPlugBoleto});
-        notas->BeforeOpen = [this](db::TDataSet*) {
-            LimpaClausulaIn(13);
-            db::TDataSet& romaneios = *janela_.Q_Romaneio;
-            if (!romaneios.Active())
-                return;
-            for (romaneios.First(); !romaneios.Eof(); romaneios.Next())
-                InsereClausulaIn(13, romaneios.FieldByName("SEQUENCIAL_ROMANEIO")->Value());
-        };
+        notas->BeforeOpen = [this](db::TDataSet* d) { Q_NotasPlugBoletoBeforeOpen(d); };
         notaSaida = NewQuery({BES::Q_NotaSaidaPlugBoleto});
-        notaSaida->BeforeOpen = [this](db::TDataSet*) {
-            db::TDataSet& nfe = *janela_.Q_NFe;
-            notaSaida->ParamByName("ID_NOTA_FISCAL")
-                .SetValue(nfe.Active() && !nfe.IsEmpty() ? nfe.FieldByName("ID_NOTA_FISCAL")->Value()
-                                                         : rtl::Variant());
-        };
+        notaSaida->BeforeOpen = [this](db::TDataSet* d) { Q_NotaSaidaPlugBoletoBeforeOpen(d); };
         parametros = NewQuery({BES::Q_ParametrosPlugBoleto});
         parametros->BeforeOpen = [this](db::TDataSet*) { visi(); };
         solicita = NewQuery({BES::Q_SolicitaPlugBoleto});
-        solicita->BeforeOpen = [this](db::TDataSet*) {
-            LimpaClausulaIn(12);
-            for (parametros->First(); !parametros->Eof(); parametros->Next())
-                InsereClausulaIn(12, parametros->FieldByName("SEQUENCIAL_TITULO_RECEBER")->Value());
-            parametros->First();
-        };
+        solicita->BeforeOpen = [this](db::TDataSet* d) { Q_SolicitaPlugBoletoBeforeOpen(d); };
         obsBancos = NewQuery({BES::Q_Obs_Bancos});
-        obsBancos->BeforeOpen = [this](db::TDataSet*) {
-            obsBancos->ParamByName("BANCO").SetValue(parametros->FieldByName("CODIGO_BANCO")->Value());
-            obsBancos->ParamByName("SEQUENCIAL_CONTA_CORRENTE")
-                .SetValue(parametros->FieldByName("SEQ_CONTA_CORRENTE_DEFAULT")->Value());
-        };
+        obsBancos->BeforeOpen = [this](db::TDataSet* d) { Q_Obs_BancosBeforeOpen(d); };
     }
 
     // The source of the tab showing: the load lists' notes or the NF-e tab's note.
@@ -93,6 +72,31 @@ public:
     bool somenteNumerados = false;
 
 private:
+    void Q_NotasPlugBoletoBeforeOpen(db::TDataSet*) {
+        LimpaClausulaIn(13);
+        db::TDataSet& romaneios = *janela_.Q_Romaneio;
+        if (!romaneios.Active())
+            return;
+        for (romaneios.First(); !romaneios.Eof(); romaneios.Next())
+            InsereClausulaIn(13, romaneios.FieldByName("SEQUENCIAL_ROMANEIO")->Value());
+    }
+    void Q_NotaSaidaPlugBoletoBeforeOpen(db::TDataSet*) {
+        db::TDataSet& nfe = *janela_.Q_NFe;
+        notaSaida->ParamByName("ID_NOTA_FISCAL")
+            .SetValue(nfe.Active() && !nfe.IsEmpty() ? nfe.FieldByName("ID_NOTA_FISCAL")->Value()
+                                                     : rtl::Variant());
+    }
+    void Q_SolicitaPlugBoletoBeforeOpen(db::TDataSet*) {
+        LimpaClausulaIn(12);
+        for (parametros->First(); !parametros->Eof(); parametros->Next())
+            InsereClausulaIn(12, parametros->FieldByName("SEQUENCIAL_TITULO_RECEBER")->Value());
+        parametros->First();
+    }
+    void Q_Obs_BancosBeforeOpen(db::TDataSet*) {
+        obsBancos->ParamByName("BANCO").SetValue(parametros->FieldByName("CODIGO_BANCO")->Value());
+        obsBancos->ParamByName("SEQUENCIAL_CONTA_CORRENTE")
+            .SetValue(parametros->FieldByName("SEQ_CONTA_CORRENTE_DEFAULT")->Value());
+    }
     void visi() {
         const auto escolher = [this](int chave, db::TQuery& fonte, const char* campo, const char* bloco) {
             LimpaClausulaIn(chave);
