@@ -107,6 +107,9 @@ TF_NotasEntradaDetalhe::TF_NotasEntradaDetalhe(rtl::TComponent* AOwner) : TF_Det
         std::bind_front(&TItensNotaEntrada::b_modifica_item_devolucaoClick, Itens);
     Itens->MenuItem4->OnClick = [this](rtl::TObject*) { b_modifica_item_devolucao->Click(); };
     Distribuicao = rtl::NewOwned<TDistribuicaoCustoNota>(this, *this);
+    // Q_Item_Entrada_GradeAfterInsert, Q_Item_EntradaAfterInsert, Q_ItemNFeAfterInsert and
+    // Q_ItemNFeBeforePost have no body here: nothing inserts a supply item or edits a document item, so none
+    // is bound.
     vcl::BindHandlers(*this, {
                                  {"Q_Ordem_Compra_Entregue", &db::TQuery::AfterOpen,
                                   &TF_NotasEntradaDetalhe::Q_Ordem_Compra_EntregueAfterOpen},

@@ -317,8 +317,16 @@ SlipPages::SlipPages(IInstructionForm& form) : form_(form) {
         Liga(p);
     for (const ContribPage& p : PaginasContasTributos())
         Liga(p);
-    form_.SlipGrid().BeforeScroll = [this](db::TDataSet*) { SetaValorCampoBoleto(false); };
-    form_.SlipGrid().AfterScroll = [this](db::TDataSet*) { SetaValorCampoBoleto(false); };
+    form_.SlipGrid().BeforeScroll = [this](db::TDataSet* d) { Q_GridBeforeScroll(d); };
+    form_.SlipGrid().AfterScroll = [this](db::TDataSet* d) { Q_GridAfterScroll(d); };
+}
+
+void SlipPages::Q_GridBeforeScroll(db::TDataSet*) {
+    SetaValorCampoBoleto(false);
+}
+
+void SlipPages::Q_GridAfterScroll(db::TDataSet*) {
+    SetaValorCampoBoleto(false);
 }
 
 template <class T> T* SlipPages::Controle(const std::string& nome) const {

@@ -10,6 +10,9 @@
 
 class IInstructionForm;
 
+namespace db {
+class TDataSet;
+}
 namespace vcl {
 class TCustomEdit;
 class TCustomRadioGroup;
@@ -65,6 +68,9 @@ public:
     void SetarCodBarraBoleto();
     void CarregaCamposBoleto();
     void SetaValorCampoBoleto(bool todosCampos);
+    // A row change of the slip-field grid keeps the current field's value in its column, before and after.
+    void Q_GridBeforeScroll(db::TDataSet* DataSet);
+    void Q_GridAfterScroll(db::TDataSet* DataSet);
     double TipoCodBarPadrao(double banco);
     void AjustaCamposContasTributos(const std::string& letra);
     std::string DecodificaCodBarFEBRABAN(const std::string& codigo, TCodBarFEBRABAN& resultado);

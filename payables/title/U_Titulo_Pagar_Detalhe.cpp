@@ -76,6 +76,8 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(rtl::TComponent* AOwner) : TF_D
     Q_Resumo->SQL().SetText(TitleAmountsSQL::Resumo());
     Q_Cotacao->SQL().SetText(TitleAmountsSQL::Cotacao());
     Q_NotaEntrada->SQL().SetText(TitleAmountsSQL::NotaEntrada());
+    Q_Cotacao->BeforeOpen = std::bind_front(&TF_Titulo_Pagar_Detalhe::Q_CotacaoBeforeOpen, this);
+    Q_NotaEntrada->BeforeOpen = std::bind_front(&TF_Titulo_Pagar_Detalhe::Q_NotaEntradaBeforeOpen, this);
     Q_TipoBaixa->SQL().SetText(TitleAmountsSQL::TipoBaixa());
     Instrucoes = rtl::NewOwned<InstructionList>(this, *this);
     Instrucoes->SetName("Instrucoes");
@@ -449,10 +451,7 @@ void TF_Titulo_Pagar_Detalhe::AbreConsultas() {
     Reabre(Q_Resumo, {{"sequencial", chave},
                       {"moeda_internacional1", Q_ConfigDurna->FieldByName("MOEDA_INTERNACIONAL1")->Value()},
                       {"moeda_internacional2", Q_ConfigDurna->FieldByName("MOEDA_INTERNACIONAL2")->Value()}});
-    Reabre(Q_Cotacao, {{"ORIGEM", Campo("ORIGEM")},
-                       {"VALOR", Campo("VALOR_CAMBIO")},
-                       {"HOJE", hoje},
-                       {"CODIGO_INDICE", Campo("CODIGO_INDICE")}});
+    Reabre(Q_Cotacao, {});
     // Opening the instructions may save the title; a failed save is reported and leaves the title in edit
     // with its values, and the form opens all the same.
     try {
@@ -467,7 +466,7 @@ void TF_Titulo_Pagar_Detalhe::AbreConsultas() {
     tbsHistoricoAprovacao->TabVisible =
         !Q_Parametros->IsEmpty() &&
         NumberOrZero(Q_Parametros->FieldByName("QTDE_APROVACAO_FINANCEIRA")->Value()) > 1;
-    Reabre(Q_NotaEntrada, {{"SEQUENCIAL_TITULO_PAGAR", chave}});
+    Reabre(Q_NotaEntrada, {});
     Reabre(Q_TipoBaixa, {{"CHAVE", chave}});
     AbreSubregistros();
 }
@@ -1273,10 +1272,7 @@ void TF_Titulo_Pagar_Detalhe::DBEdit7Exit(rtl::TObject* Sender) {
     dbMoraPercExit(Sender);
     if (!Inserindo())
         return;
-    Reabre(Q_Cotacao, {{"ORIGEM", Campo("ORIGEM")},
-                       {"VALOR", Campo("VALOR_CAMBIO")},
-                       {"HOJE", Variant::DateTime(std::floor(DataHoraServidor()))},
-                       {"CODIGO_INDICE", Campo("CODIGO_INDICE")}});
+    Reabre(Q_Cotacao, {});
     const Variant doDia = Q_Cotacao->IsEmpty() ? Variant() : Q_Cotacao->FieldByName("COTACAO_HOJE")->Value();
     const Variant nacional = ValorConfig("MOEDA_NACIONAL");
     const int64_t indice = Campo("CODIGO_INDICE").AsInteger(0);
@@ -1575,8 +1571,20 @@ void TF_Titulo_Pagar_Detalhe::Q_ResumoAfterOpen(db::TDataSet* DataSet) {
     SetNumericFormat(DataSet, {"VALOR_LIQUIDADO_N", "VALOR_LIQUIDADO1_E", "VALOR_LIQUIDADO2_E"}, ",0.00");
 }
 
+// The title's origin, exchange value and index, at the server's date.
+void TF_Titulo_Pagar_Detalhe::Q_CotacaoBeforeOpen(db::TDataSet*) {
+    Q_Cotacao->ParamByName("ORIGEM").SetValue(Campo("ORIGEM"));
+    Q_Cotacao->ParamByName("VALOR").SetValue(Campo("VALOR_CAMBIO"));
+    Q_Cotacao->ParamByName("HOJE").SetValue(Variant::DateTime(std::floor(DataHoraServidor())));
+    Q_Cotacao->ParamByName("CODIGO_INDICE").SetValue(Campo("CODIGO_INDICE"));
+}
+
 void TF_Titulo_Pagar_Detalhe::Q_CotacaoAfterOpen(db::TDataSet* DataSet) {
     SetNumericFormat(DataSet, {"VALOR_CAMBIO", "COTACAO_HOJE"}, ",0.00");
+}
+
+void TF_Titulo_Pagar_Detalhe::Q_NotaEntradaBeforeOpen(db::TDataSet*) {
+    Q_NotaEntrada->ParamByName("SEQUENCIAL_TITULO_PAGAR").SetValue(Campo("SEQUENCIAL_TITULO_PAGAR"));
 }
 
 void TF_Titulo_Pagar_Detalhe::Q_TipoBaixaAfterOpen(db::TDataSet* DataSet) {

@@ -134,7 +134,9 @@ public:
     void DBGrid1DrawColumnCell(rtl::TObject* Sender, const vcl::TRect& Rect, int DataCol,
                                vcl::TColumn* Column, vcl::TGridDrawState State);
     void Q_ResumoAfterOpen(db::TDataSet* DataSet);
+    void Q_CotacaoBeforeOpen(db::TDataSet* DataSet);
     void Q_CotacaoAfterOpen(db::TDataSet* DataSet);
+    void Q_NotaEntradaBeforeOpen(db::TDataSet* DataSet);
     void Q_TipoBaixaAfterOpen(db::TDataSet* DataSet);
     void Q_TotalAfterOpen(db::TDataSet* DataSet);
     void Q_TitulosAdiantamentoAfterOpen(db::TDataSet* DataSet);
