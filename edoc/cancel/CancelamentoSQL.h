@@ -1,5 +1,5 @@
 #pragma once
-// The statements of NF-e cancellation and of its dialogs.
+// The statements of NF-e cancellation and of its dialogs, and the manifests that hold back a cancellation.
 
 namespace CancelamentoSQL {
 

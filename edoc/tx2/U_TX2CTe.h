@@ -1,7 +1,8 @@
 #pragma once
 // The CT-e TX2 builder of the in-process manager: one block per header, carried document, component,
 // cargo quantity, insurance, previous document, multimodal reference, complement, toll voucher, vehicle,
-// driver and free observation, each between its include and save commands.
+// driver and free observation, each between its include and save commands; the copy of the text kept on the
+// CT-e.
 #include "edoc/U_GerenciadorEdoc.h"
 #include "edoc/tx2/U_ValidacaoCTe.h"
 #include "platform/db/DBTables.h"
