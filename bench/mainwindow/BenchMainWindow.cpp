@@ -107,6 +107,17 @@ struct Fixture {
         return FimDoPeriodo();
     }
     void Pesquisa() { vcl::Input::Click(*janela->b_executa); }
+    // What the person meets after a search: the grid's first page and the footer drawn; answers the
+    // footer's count as shown.
+    std::string PrimeiraPagina() {
+        Pesquisa();
+        vcl::TcxGridDBTableView& view = *janela->cxDBTNotas;
+        for (int r = 0, n = view.Data().KnowRows(view.PageRows()); r < n; ++r)
+            for (int c = 0; c < view.ColumnCount(); ++c)
+                benchmark::DoNotOptimize(view.ViewData->Rows(r).DisplayTexts(c));
+        benchmark::DoNotOptimize(view.DataController->FooterSummaryText(1));
+        return view.DataController->FooterSummaryText(0);
+    }
     int Linhas() const { return janela->cxDBTNotas->DataController->RecordCount(); }
 };
 
@@ -182,14 +193,7 @@ void BM_SearchWholePeriod(benchmark::State& state) {
     Bare linhas(f, NotasEntradaSQL::PesquisaGrid(), 0, FimDoPeriodo());
     Bare totais(f, NotasEntradaSQL::TotaisRodape(NotasEntradaSQL::PesquisaGrid()), 0, FimDoPeriodo());
     std::string quantidade;
-    auto janela = [&] {
-        f.Pesquisa();
-        for (int r = 0, n = view.Data().KnowRows(pagina); r < n; ++r)
-            for (int c = 0; c < view.ColumnCount(); ++c)
-                benchmark::DoNotOptimize(view.ViewData->Rows(r).DisplayTexts(c));
-        quantidade = view.DataController->FooterSummaryText(0);
-        benchmark::DoNotOptimize(view.DataController->FooterSummaryText(1));
-    };
+    auto janela = [&] { quantidade = f.PrimeiraPagina(); };
     auto sozinha = [&] {
         linhas.Run(pagina);
         benchmark::DoNotOptimize(totais.Run());
@@ -227,20 +231,10 @@ void BM_SearchWholePeriodBigCompany(benchmark::State& state) {
     auto& f = *gFixture;
     f.janela->AtivaFiltrosDinamicos(false);
     f.Periodo(0, Inicio(), FimDoPeriodo());
-    vcl::TcxGridDBTableView& view = *f.janela->cxDBTNotas;
-    const int pagina = view.PageRows();
     std::string quantidade;
-    auto janela = [&] {
-        f.Pesquisa();
-        for (int r = 0, n = view.Data().KnowRows(pagina); r < n; ++r)
-            for (int c = 0; c < view.ColumnCount(); ++c)
-                benchmark::DoNotOptimize(view.ViewData->Rows(r).DisplayTexts(c));
-        quantidade = view.DataController->FooterSummaryText(0);
-        benchmark::DoNotOptimize(view.DataController->FooterSummaryText(1));
-    };
     double melhor = std::numeric_limits<double>::infinity();
     for (auto _ : state)
-        melhor = std::min(melhor, bench::Seconds(janela));
+        melhor = std::min(melhor, bench::Seconds([&] { quantidade = f.PrimeiraPagina(); }));
     Bare linhas(f, NotasEntradaSQL::PesquisaGrid(), 0, FimDoPeriodo());
     gBigRows = linhas.Run();
     state.counters["rows"] = gBigRows;
