@@ -84,40 +84,46 @@ std::string Colunas(bool devolucao) {
     return s;
 }
 
-// The joins and the filter of a branch of the search.
-std::string From(bool devolucao) {
+// The joins and the filter of a branch of the search. The search gives one row per note: every outer join
+// looks up at most one row and a note has at most one customer return, so the lean branch leaves the outer
+// joins out and asks for the return only as a condition, which lets the engine start from the returns.
+std::string From(bool devolucao, bool enxuto) {
     std::string s;
     s += "    FROM DURNA_MAT.V_NOTA_ENTRADA N\n";
-    if (devolucao)
+    if (devolucao && !enxuto)
         s += "    JOIN DURNA_VEN.DEVOLUCAO_CLIENTE DC ON DC.SEQUENCIAL_NOTA_ENTRADA = "
              "N.SEQUENCIAL_NOTA_ENTRADA\n";
     s += "    JOIN DURNA_FIN.INDICE IND ON IND.CODIGO_INDICE = N.CODIGO_INDICE\n";
     s += "    JOIN DURNA_MAT.CATEGORIA_NOTA_ENTRADA CAT\n";
     s += "      ON CAT.SEQUENCIAL_CATEGORIA_ENTRADA = N.SEQUENCIAL_CATEGORIA_ENTRADA\n";
     s += "    JOIN DURNA_FIS.EMPRESA EMP ON EMP.CODIGO_EMPRESA = N.CODIGO_EMPRESA\n";
-    s += "    LEFT JOIN DURNA_FIN.CLIENTE CLI ON CLI.CODIGO_CLIENTE = N.CODIGO_CLIENTE\n";
-    s += "    LEFT JOIN DURNA_VEN.ENTIDADE ECLI ON ECLI.ID_ENTIDADE = CLI.ID_ENTIDADE\n";
-    s += "    LEFT JOIN DURNA_MAT.FORNECEDOR FORN ON FORN.CODIGO_FORNECEDOR = N.CODIGO_FORNECEDOR\n";
-    s += "    LEFT JOIN DURNA_VEN.ENTIDADE EFOR ON EFOR.ID_ENTIDADE = FORN.ID_ENTIDADE\n";
-    s += "    LEFT JOIN DURNA_PEC.PROPRIEDADE_RURAL PR ON PR.ID_PROPRIEDADE_RURAL = N.ID_PROPRIEDADE_RURAL\n";
-    if (!devolucao) {
-        s += "    LEFT JOIN DURNA_FIN.CEP CEPPR ON CEPPR.CEP = PR.CEP\n";
-        s += "    LEFT JOIN DURNA_FIN.CIDADE CIDPR ON CIDPR.ID_CIDADE = CEPPR.ID_CIDADE\n";
+    if (!enxuto) {
+        s += "    LEFT JOIN DURNA_FIN.CLIENTE CLI ON CLI.CODIGO_CLIENTE = N.CODIGO_CLIENTE\n";
+        s += "    LEFT JOIN DURNA_VEN.ENTIDADE ECLI ON ECLI.ID_ENTIDADE = CLI.ID_ENTIDADE\n";
+        s += "    LEFT JOIN DURNA_MAT.FORNECEDOR FORN ON FORN.CODIGO_FORNECEDOR = N.CODIGO_FORNECEDOR\n";
+        s += "    LEFT JOIN DURNA_VEN.ENTIDADE EFOR ON EFOR.ID_ENTIDADE = FORN.ID_ENTIDADE\n";
+        s += "    LEFT JOIN DURNA_PEC.PROPRIEDADE_RURAL PR ON PR.ID_PROPRIEDADE_RURAL = "
+             "N.ID_PROPRIEDADE_RURAL\n";
+        if (!devolucao) {
+            s += "    LEFT JOIN DURNA_FIN.CEP CEPPR ON CEPPR.CEP = PR.CEP\n";
+            s += "    LEFT JOIN DURNA_FIN.CIDADE CIDPR ON CIDPR.ID_CIDADE = CEPPR.ID_CIDADE\n";
+        }
+        s += "    LEFT JOIN DURNA_VEN.TRANSPORTADORA TRA ON TRA.SEQUENCIAL_TRANSPORTADORA = "
+             "N.SEQUENCIAL_TRANSPORTADORA\n";
+        s += "    LEFT JOIN DURNA_MAT.ESTADO EST ON EST.UF = N.UF\n";
+        s += "    LEFT JOIN DURNA_MAT.MODALIDADE_TRANSPORTE MT ON MT.ID_MODALIDADE_TRANSPORTE = "
+             "N.ID_MODALIDADE_TRANSPORTE\n";
+        s += "    LEFT JOIN DURNA_FIS.MODELO_DOCUMENTO_EFD MD ON MD.ID_MODELO_DOCUMENTO_EFD = "
+             "N.ID_MODELO_DOCUMENTO_EFD\n";
+        s += "    LEFT JOIN DURNA_FIS.MODELO_DOCUMENTO_EFD MDC ON MDC.ID_MODELO_DOCUMENTO_EFD = "
+             "CAT.ID_MODELO_DOCUMENTO_EFD\n";
+        s += "    LEFT JOIN DURNA_FIS.CONTROLE_TIMBRADO CT ON CT.ID_CONTROLE_TIMBRADO = "
+             "N.ID_CONTROLE_TIMBRADO\n";
+        s += "    LEFT JOIN DURNA_FIS.V_TIPO_LIGACAO TL ON TL.CODIGO = N.CODIGO_TIPO_LIGACAO\n";
+        s += "    LEFT JOIN DURNA_FIS.V_GRUPO_TENSAO GT ON GT.CODIGO = N.CODIGO_GRUPO_TENSAO\n";
+        s += "    LEFT JOIN DURNA_FIN.CIDADE CO ON CO.ID_CIDADE = N.ORIGEM_FRETE\n";
+        s += "    LEFT JOIN DURNA_FIN.CIDADE CD ON CD.ID_CIDADE = N.DESTINO_FRETE\n";
     }
-    s += "    LEFT JOIN DURNA_VEN.TRANSPORTADORA TRA ON TRA.SEQUENCIAL_TRANSPORTADORA = "
-         "N.SEQUENCIAL_TRANSPORTADORA\n";
-    s += "    LEFT JOIN DURNA_MAT.ESTADO EST ON EST.UF = N.UF\n";
-    s += "    LEFT JOIN DURNA_MAT.MODALIDADE_TRANSPORTE MT ON MT.ID_MODALIDADE_TRANSPORTE = "
-         "N.ID_MODALIDADE_TRANSPORTE\n";
-    s += "    LEFT JOIN DURNA_FIS.MODELO_DOCUMENTO_EFD MD ON MD.ID_MODELO_DOCUMENTO_EFD = "
-         "N.ID_MODELO_DOCUMENTO_EFD\n";
-    s += "    LEFT JOIN DURNA_FIS.MODELO_DOCUMENTO_EFD MDC ON MDC.ID_MODELO_DOCUMENTO_EFD = "
-         "CAT.ID_MODELO_DOCUMENTO_EFD\n";
-    s += "    LEFT JOIN DURNA_FIS.CONTROLE_TIMBRADO CT ON CT.ID_CONTROLE_TIMBRADO = N.ID_CONTROLE_TIMBRADO\n";
-    s += "    LEFT JOIN DURNA_FIS.V_TIPO_LIGACAO TL ON TL.CODIGO = N.CODIGO_TIPO_LIGACAO\n";
-    s += "    LEFT JOIN DURNA_FIS.V_GRUPO_TENSAO GT ON GT.CODIGO = N.CODIGO_GRUPO_TENSAO\n";
-    s += "    LEFT JOIN DURNA_FIN.CIDADE CO ON CO.ID_CIDADE = N.ORIGEM_FRETE\n";
-    s += "    LEFT JOIN DURNA_FIN.CIDADE CD ON CD.ID_CIDADE = N.DESTINO_FRETE\n";
     s += "   WHERE (N.CODIGO_EMPRESA = :CODIGO_EMPRESA OR :CODIGO_EMPRESA = 0)\n";
     s += "     AND N.DATA_LIVRO BETWEEN :DATA_INICIAL AND :DATA_FINAL\n";
     s += "     AND N.CODIGO_EMPRESA IN (SELECT EP.CODIGO_EMPRESA FROM DURNA.EMPRESAS_PERMITIDAS EP)\n";
@@ -135,20 +141,23 @@ std::string From(bool devolucao) {
         s += "     AND N.SITUACAO IN ('F', 'D', 'C', 'R')\n";
     } else {
         s += "     AND N.ORIGEM IN ('M', 'D', 'R', 'F')\n";
+        if (enxuto)
+            s += "     AND N.SEQUENCIAL_NOTA_ENTRADA IN (SELECT DC.SEQUENCIAL_NOTA_ENTRADA\n"
+                 "                                         FROM DURNA_VEN.DEVOLUCAO_CLIENTE DC)\n";
     }
     return s;
 }
 
 // One branch of the search; the ordinary notes (devolucao false) and the customer returns differ only in the
 // return join, the origins and situations, the state rule and the two return columns. Lean, the branch
-// gives only what the footer's aggregate and the situation filter read, over the same joins and filter.
+// gives only what the footer's aggregate and the situation filter read, over the same rows.
 std::string Ramo(bool devolucao, bool enxuto) {
     std::string s;
     if (enxuto)
-        s += "  SELECT N.VALOR_TOTAL, N.SITUACAO, N.DATA_BAIXA_DIVERGENCIA, N.ID_NOTA_FISCAL\n";
+        s += "  SELECT N.VALOR_TOTAL, N.SITUACAO, N.DATA_BAIXA_DIVERGENCIA\n";
     else
         s += Colunas(devolucao);
-    s += From(devolucao);
+    s += From(devolucao, enxuto);
     return s;
 }
 
@@ -185,7 +194,8 @@ std::string Corpo(bool enxuto = false) {
     s += "  UNION ALL\n";
     s += Ramo(true, enxuto);
     s += "       ) X\n";
-    s += "  LEFT JOIN DURNA_NFE.NOTA_FISCAL NFE ON NFE.ID_NOTA_FISCAL = X.ID_NOTA_FISCAL\n";
+    if (!enxuto) // the NF-e row only feeds computed columns
+        s += "  LEFT JOIN DURNA_NFE.NOTA_FISCAL NFE ON NFE.ID_NOTA_FISCAL = X.ID_NOTA_FISCAL\n";
     s += " WHERE ((:CANCELADA = 'S' AND X.SITUACAO = 'C')\n";
     s += "        OR (:DENEGADA = 'S' AND X.SITUACAO = 'R')\n";
     s += "        OR (:FECHADA = 'S' AND (X.SITUACAO = 'F' OR X.DATA_BAIXA_DIVERGENCIA IS NOT NULL)))\n";

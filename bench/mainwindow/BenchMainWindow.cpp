@@ -12,6 +12,8 @@
 //   query.
 // - mainwindow_memory: not a timing, the memory the open window holds at its peak with about 100,000 notes
 //   in the grid (dynamic filters on), in megabytes.
+// - mainwindow_search_first_page_scale20: the search of every company over the whole period at a big
+//   company's size (the demo at scale 20), the first page and the footer shown, in seconds.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <sqlite3.h>
@@ -65,12 +67,9 @@ struct Fixture {
     long long heldBefore = 0;
     sqlite3_int64 sqliteBefore = 0;
 
-    Fixture() {
-        hostdb::DemoSize size;
-        size.companies = 6;
-        hostdb::FillDemo(*conn, size);
-        hostdb::AddDemoNotas(*conn, kNotas - hostdb::DemoNotasCount(size), size.seed + 2);
-        conn->Execute("ANALYZE");
+    // `preenche` writes the notes.
+    template <class Preenche> explicit Fixture(Preenche&& preenche) {
+        preenche(*conn);
         owner = std::make_unique<rtl::TComponent>(nullptr);
         bench::LigaDataBase(*owner, *conn);
         conn->Execute("BEGIN DURNA.PKG_DURNA.SET_EMPRESA(1); END;");
@@ -108,12 +107,34 @@ struct Fixture {
         return FimDoPeriodo();
     }
     void Pesquisa() { vcl::Input::Click(*janela->b_executa); }
+    // What the person meets after a search: the grid's first page and the footer drawn; answers the
+    // footer's count as shown.
+    std::string PrimeiraPagina() {
+        Pesquisa();
+        vcl::TcxGridDBTableView& view = *janela->cxDBTNotas;
+        for (int r = 0, n = view.Data().KnowRows(view.PageRows()); r < n; ++r)
+            for (int c = 0; c < view.ColumnCount(); ++c)
+                benchmark::DoNotOptimize(view.ViewData->Rows(r).DisplayTexts(c));
+        benchmark::DoNotOptimize(view.DataController->FooterSummaryText(1));
+        return view.DataController->FooterSummaryText(0);
+    }
     int Linhas() const { return janela->cxDBTNotas->DataController->RecordCount(); }
 };
 
+// The window on 200,000 notes of six companies, with the statistics of the planner; released before the
+// big company's fixture is built, as only one window lives at a time.
+std::unique_ptr<Fixture> gFixture;
+
 Fixture& fixture() {
-    static Fixture f;
-    return f;
+    if (!gFixture)
+        gFixture = std::make_unique<Fixture>([](db::sqlite::Connection& conn) {
+            hostdb::DemoSize size;
+            size.companies = 6;
+            hostdb::FillDemo(conn, size);
+            hostdb::AddDemoNotas(conn, kNotas - hostdb::DemoNotasCount(size), size.seed + 2);
+            conn.Execute("ANALYZE");
+        });
+    return *gFixture;
 }
 
 // A statement of the search alone, as the window binds it, every column of the rows read.
@@ -158,8 +179,8 @@ struct Bare {
 };
 
 bench::Sides gSearch, gFilters, gSelect;
-double gPeakMB = -1;
-int gSearchRows = 0, gSelectRows = 0, gMemoryRows = 0;
+double gPeakMB = -1, gBigFirstPage = -1;
+int gSearchRows = 0, gSelectRows = 0, gMemoryRows = 0, gBigRows = 0;
 
 // What the person meets: the search shows the grid's first page and the footer's count and sum. The
 // statement alone does the same: its first page's rows and the footer's aggregate over the same filter.
@@ -172,14 +193,7 @@ void BM_SearchWholePeriod(benchmark::State& state) {
     Bare linhas(f, NotasEntradaSQL::PesquisaGrid(), 0, FimDoPeriodo());
     Bare totais(f, NotasEntradaSQL::TotaisRodape(NotasEntradaSQL::PesquisaGrid()), 0, FimDoPeriodo());
     std::string quantidade;
-    auto janela = [&] {
-        f.Pesquisa();
-        for (int r = 0, n = view.Data().KnowRows(pagina); r < n; ++r)
-            for (int c = 0; c < view.ColumnCount(); ++c)
-                benchmark::DoNotOptimize(view.ViewData->Rows(r).DisplayTexts(c));
-        quantidade = view.DataController->FooterSummaryText(0);
-        benchmark::DoNotOptimize(view.DataController->FooterSummaryText(1));
-    };
+    auto janela = [&] { quantidade = f.PrimeiraPagina(); };
     auto sozinha = [&] {
         linhas.Run(pagina);
         benchmark::DoNotOptimize(totais.Run());
@@ -204,6 +218,31 @@ void BM_SearchWholePeriod(benchmark::State& state) {
         gSearch = {};
         state.SkipWithError("the grid, its footer and the statement disagree on the rows");
     }
+}
+
+// At a big company's size, the database as `notas-sql --create --demo --scale 20` writes it (60 companies,
+// about 180,000 notes, no planner statistics): the whole period of every company searched, the grid's first
+// page and the footer's count and sum shown, in seconds, the best round. The footer must count every row of
+// the statement, checked after the rounds.
+void BM_SearchWholePeriodBigCompany(benchmark::State& state) {
+    gFixture = nullptr;
+    gFixture = std::make_unique<Fixture>(
+        [](db::sqlite::Connection& conn) { hostdb::FillDemo(conn, hostdb::DemoSize::Scaled(20)); });
+    auto& f = *gFixture;
+    f.janela->AtivaFiltrosDinamicos(false);
+    f.Periodo(0, Inicio(), FimDoPeriodo());
+    std::string quantidade;
+    double melhor = std::numeric_limits<double>::infinity();
+    for (auto _ : state)
+        melhor = std::min(melhor, bench::Seconds([&] { quantidade = f.PrimeiraPagina(); }));
+    Bare linhas(f, NotasEntradaSQL::PesquisaGrid(), 0, FimDoPeriodo());
+    gBigRows = linhas.Run();
+    state.counters["rows"] = gBigRows;
+    if (quantidade != std::to_string(gBigRows)) {
+        state.SkipWithError("the footer and the statement disagree on the rows");
+        return;
+    }
+    gBigFirstPage = melhor;
 }
 
 // With the filters on the view does its work over every row of the result: the person sorts by the
@@ -347,11 +386,13 @@ BENCHMARK(BM_SearchWholePeriod)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_DynamicFiltersOn)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_SelectAll)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_MemoryWithDynamicFilters)->Unit(benchmark::kMillisecond)->Iterations(1);
+// Last: it replaces the window of the lines above.
+BENCHMARK(BM_SearchWholePeriodBigCompany)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 
 int main(int argc, char** argv) {
-    return bench::Main(
+    const int status = bench::Main(
         argc, argv,
         [] {
             startup::StartUp();
@@ -373,5 +414,12 @@ int main(int argc, char** argv) {
                 std::printf("(memory: %d rows, peak %.1f MB)\n", gMemoryRows, gPeakMB);
                 bench::PrintQuantity("mainwindow_memory", "MB", gPeakMB, 100);
             }
+            if (gBigFirstPage >= 0) {
+                std::printf("(big company, whole period: %d rows)\n", gBigRows);
+                bench::PrintQuantity("mainwindow_search_first_page_scale20", "seconds", gBigFirstPage, 1);
+            }
         });
+    // The window goes before the run time's own objects do.
+    gFixture.reset();
+    return status;
 }
