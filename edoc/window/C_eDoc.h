@@ -18,6 +18,8 @@
 #include "edoc/U_GerenciadorEdoc.h"
 #include "edoc/cancel/CancelamentoNFe.h"
 #include "edoc/cte/AbaCTe.h"
+#include "edoc/faturamento/BoletosFaturamento.h"
+#include "edoc/faturamento/ContextoFaturamentoEdoc.h"
 #include "edoc/manager_api/U_ManagerAPI.h"
 #include "edoc/mdfe/AbaMDFe.h"
 #include "edoc/nfe/AbaNFe.h"
@@ -52,7 +54,8 @@ class TQuickRep;
 class TF_eDocBase : public TF_Single_Form5,
                     public TF_eDocBase_Components,
                     public IImplementsEdoc,
-                    public IContextoAbaEdoc {
+                    public IContextoAbaEdoc,
+                    public IContextoFaturamentoEdoc {
 public:
     TF_eDocBase(rtl::TComponent* AOwner, bool nativo);
     ~TF_eDocBase() override;
@@ -338,29 +341,11 @@ public:
     // The duplicate query's text, kept for customer-specific duplicate routines.
     std::string sql_impressao_duplicata;
 
-    // Bank slips of invoiced notes. The remittance type of the account of the first receivable the slip
-    // service would take picks the way: "SM" (also when there is none) the slip window's own slips,
-    // "PM", "PA" or "PG" the PlugBoleto slip service.
-    std::string tipoRemessaContaPadrao();
-    // After a send or resolve: the slips of the query's authorised notes by the remittance type.
-    void processarBoletosFaturamento(db::TDataSet& query) override;
-    // The slip window's slips of the query's authorised notes (gerarBoletosFaturamento of the in-process
-    // manager); errors go to the log in red.
-    void gerarBoletosNotas(db::TDataSet& query, TOperacaoBoleto operacao);
-    // Every slip group of the notes under key 7 is homologated (or has a Supplier Pay authorisation).
-    bool validarHomologacaoBoletosNota();
-    // No receivable of the outgoing notes under key 9 is still open.
-    bool todosTitulosBaixados();
-    // Some receivable of the outgoing notes under key 9 has no stored slip.
-    bool existeTituloSemBoleto();
-    // The pending-slip alert before the slips of "Documentos": false when the person gave up; `resposta`
-    // is the alert's answer (Yes when it was not needed).
-    bool confirmarAlertaBoleto(vcl::TModalResult& resposta);
-    // The receivables of the tab's notes to the slip service: bank numbers where they lack one, the batch
-    // of those that have one, then their PDFs fetched and printed.
-    void incluirBoletosPlugBoleto();
-    // The title's bank number in a transaction of its own; the error's text when it was refused.
-    static std::string gerarNossoNumeroTitulo(int32_t sequencial_titulo_receber);
+    // Bank slips of invoiced notes, over this window; the tabs reach them after a send through the context.
+    BoletosFaturamento& boletosFaturamento() { return *boletosFaturamento_; }
+    void processarBoletosFaturamento(db::TDataSet& q) override {
+        boletosFaturamento_->processarBoletosFaturamento(q);
+    }
 
     // Supplier Pay around an NF-e send of the selected notes (key 1): the pre-authorisations revalidated
     // before the lot (the first failure stops the send), the invoicing sent and the slips asked for after
@@ -418,6 +403,7 @@ protected:
     std::unique_ptr<AbaNFe> abaNFe_;
     std::unique_ptr<ImpressaoFormulario> impressaoFormulario_;
     std::unique_ptr<ImpressaoEdoc> impressaoEdoc_;
+    std::unique_ptr<BoletosFaturamento> boletosFaturamento_;
     void cancelarNFeSelecionadas(int32_t imprime = 0, const char* pergunta = nullptr) {
         cancelamentoNFe_->cancelarNFeSelecionadas(imprime, pergunta);
     }

@@ -92,7 +92,7 @@ void TF_eDocBase::registrarRotinasNFe() {
             MessageDlg(TextosEdocJanela::kReenviarEmailBoletos, mtConfirmation, mbYesNo) == mrYes) {
             RichProgresso->Lines->Clear();
             habilitaBotoes(false, false);
-            gerarBoletosNotas(*selecionarNFe(), opReenviar);
+            boletosFaturamento_->gerarBoletosNotas(*selecionarNFe(), opReenviar);
         }
     });
     registrarRotina(O::ExportaXml, Tipo::NFe, [this] {
