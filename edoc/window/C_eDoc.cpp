@@ -156,6 +156,8 @@ TF_eDocBase::TF_eDocBase(rtl::TComponent* AOwner, bool nativo) : TF_Single_Form5
     impressaoEdoc_ = std::make_unique<ImpressaoEdoc>(*this, abaNFe_, abaNFSe_);
     impressaoEdoc_->registrarRotinasImpressao();
     boletosFaturamento_ = std::make_unique<BoletosFaturamento>(*this);
+    supplierPay_ = std::make_unique<SupplierPayEdoc>(*this);
+    cartao_ = std::make_unique<CartaoEdoc>(*this);
     btnImprimeNota->OnClick = [this](TObject* s) { impressaoFormulario_->btnImprimeNotaClick(s); };
     BtnCertificados->OnClick = [this](TObject* s) { abaNFe_->BtnCertificadosClick(s); };
     btnDesfazer->OnClick = [this](TObject* s) { abaNFe_->btnDesfazerClick(s); };
@@ -1016,15 +1018,15 @@ void TF_eDocBase::enviarNFeSelecionadas(db::TDataSet& query) {
     try {
         RichProgresso->Lines->Clear();
         if (abaRomaneioAtiva()) {
-            validarPreAutorizacoesSupplierPay();
-            consultarPagamentosCartao();
+            supplierPay_->validarPreAutorizacoesSupplierPay();
+            cartao_->consultarPagamentosCartao();
         }
         TRetornoManager retorno;
         abaNFe_->enviarLoteNFe(query, retorno);
         if (abaRomaneioAtiva()) {
-            enviarFaturamentoSupplierPay();
-            solicitarBoletosSupplierPay();
-            capturarTransacoesCartao();
+            supplierPay_->enviarFaturamentoSupplierPay();
+            supplierPay_->solicitarBoletosSupplierPay();
+            cartao_->capturarTransacoesCartao();
         }
         exibirLog("", clBlack);
         processarBoletosFaturamento(query);
@@ -1069,11 +1071,11 @@ void TF_eDocBase::btnEnviaClick(rtl::TObject*) {
 }
 
 void TF_eDocBase::depoisDeResolverNFe(db::TDataSet& notas) {
-    enviarFaturamentoSupplierPay();
-    solicitarBoletosSupplierPay();
+    supplierPay_->enviarFaturamentoSupplierPay();
+    supplierPay_->solicitarBoletosSupplierPay();
     if (Nativo)
         processarBoletosFaturamento(notas);
-    capturarTransacoesCartao();
+    cartao_->capturarTransacoesCartao();
     for (notas.First(); !notas.Eof(); notas.Next())
         try {
             cancelarFaturamentoSupplierPay(notas.FieldByName("ID_NOTA_FISCAL")->AsFloat());

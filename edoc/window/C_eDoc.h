@@ -19,7 +19,9 @@
 #include "edoc/cancel/CancelamentoNFe.h"
 #include "edoc/cte/AbaCTe.h"
 #include "edoc/faturamento/BoletosFaturamento.h"
+#include "edoc/faturamento/CartaoEdoc.h"
 #include "edoc/faturamento/ContextoFaturamentoEdoc.h"
+#include "edoc/faturamento/SupplierPayEdoc.h"
 #include "edoc/manager_api/U_ManagerAPI.h"
 #include "edoc/mdfe/AbaMDFe.h"
 #include "edoc/nfe/AbaNFe.h"
@@ -347,23 +349,16 @@ public:
         boletosFaturamento_->processarBoletosFaturamento(q);
     }
 
-    // Supplier Pay around an NF-e send of the selected notes (key 1): the pre-authorisations revalidated
-    // before the lot (the first failure stops the send), the invoicing sent and the slips asked for after
-    // it (a failure is logged and the next note follows; a failed invoicing puts its note back to "P"),
-    // and the invoicing of a cancelled note cancelled (a failure puts the note back to "P" and is raised).
-    void validarPreAutorizacoesSupplierPay();
-    void enviarFaturamentoSupplierPay();
-    void solicitarBoletosSupplierPay();
-    void cancelarFaturamentoSupplierPay(double id_nota_fiscal) override;
+    // Supplier Pay and the card sales around an NF-e send and resolve, over this window.
+    SupplierPayEdoc& supplierPay() { return *supplierPay_; }
+    CartaoEdoc& cartao() { return *cartao_; }
+    void cancelarFaturamentoSupplierPay(double id) override {
+        supplierPay_->cancelarFaturamentoSupplierPay(id);
+    }
     // Tells the reclassification webhook about a load list (operation "D": its invoicing was undone), when
     // the list has items from stock batches and the integration has the resource; raises on failure.
     void enviarReclassificacaoWebhook(const std::string& AId_Reclassificacao,
                                       const std::string& AOperacao) override;
-    // Card sales of the selected notes (key 1) at the checkout: before a load list's send each authorised
-    // note's pre-authorisation is checked, after a send or resolve its transaction is captured. A note that
-    // fails goes back to "P" with one red line; nothing reaches the caller.
-    void consultarPagamentosCartao();
-    void capturarTransacoesCartao();
     // The authorised notes of `query` to the carriers of their load lists that want them by e-mail: one
     // queued notification per carrier address and group of at most ten notes of a load list (the
     // in-process manager attaches each selected note's XML and DANFE).
@@ -404,6 +399,8 @@ protected:
     std::unique_ptr<ImpressaoFormulario> impressaoFormulario_;
     std::unique_ptr<ImpressaoEdoc> impressaoEdoc_;
     std::unique_ptr<BoletosFaturamento> boletosFaturamento_;
+    std::unique_ptr<SupplierPayEdoc> supplierPay_;
+    std::unique_ptr<CartaoEdoc> cartao_;
     void cancelarNFeSelecionadas(int32_t imprime = 0, const char* pergunta = nullptr) {
         cancelamentoNFe_->cancelarNFeSelecionadas(imprime, pergunta);
     }
@@ -472,7 +469,6 @@ protected:
 
 private:
     TOperacoesNFCe* operacoesNFCe_ = nullptr;
-    void recusarVendaCartao(const rtl::Variant& id_nota_fiscal, const std::string& texto);
     std::unique_ptr<AbaNFSe> abaNFSe_;
     void registrarRotinasNFe();
     // A facade in restricted mode: `tipo` into vTipo, the routine run, its error into the log in red.

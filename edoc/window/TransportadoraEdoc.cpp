@@ -3,8 +3,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "edoc/faturamento/FaturamentoEdocSQL.h"
 #include "edoc/window/C_eDoc.h"
-#include "edoc/window/FaturamentoEdocSQL.h"
 #include "frame/CommonHelpers.h"
 #include "frame/U_DURNA.h"
 #include "platform/db/TransactionGuard.h"

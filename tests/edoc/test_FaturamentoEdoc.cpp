@@ -69,7 +69,7 @@ TEST_F(FaturamentoEdocTest, QuaisNotasVaoAoFaturamentoSupplierPay) {
             Db().Execute("UPDATE DURNA_FIN.TIPO_ANALISE_CREDITO SET SUPPLIER_ENVIO_NFE_FSDA = :V",
                          {{"V", c.fsda}});
             f.selecionarNFe();
-            f.enviarFaturamentoSupplierPay();
+            f.supplierPay().enviarFaturamentoSupplierPay();
             EXPECT_EQ(Chamadas().size(), c.vai ? 1u : 0u) << c.situacao << c.forma << c.fsda;
         }
     });
@@ -85,12 +85,12 @@ TEST_F(FaturamentoEdocTest, RecusasDoSupplierPay) {
         f.selecionarNFe();
         Db().Execute("UPDATE DURNA_VEN.PEDIDO SET SUPPLIER_VALIDADE_AUTORIZACAO = DATE '2000-01-01'"
                      " WHERE SEQUENCIAL_PEDIDO = 731");
-        EXPECT_THROW(f.validarPreAutorizacoesSupplierPay(), std::exception);
+        EXPECT_THROW(f.supplierPay().validarPreAutorizacoesSupplierPay(), std::exception);
         EXPECT_TRUE(Chamadas().empty()); // the first note stopped it
 
         Db().Execute(
             "UPDATE DURNA_VEN.PEDIDO SET SUPPLIER_CODIGO_TRANSACAO = NULL WHERE SEQUENCIAL_PEDIDO = 731");
-        f.enviarFaturamentoSupplierPay();
+        f.supplierPay().enviarFaturamentoSupplierPay();
         EXPECT_EQ(Situacao(731), "P");
         EXPECT_EQ(Chamadas(), std::vector<std::string>{"732 ENVIARFATURAMENTO"});
         const auto faturamento = Log(f);

@@ -1,4 +1,4 @@
-#include "edoc/window/FaturamentoEdocSQL.h"
+#include "edoc/faturamento/FaturamentoEdocSQL.h"
 
 namespace FaturamentoEdocSQL {
 

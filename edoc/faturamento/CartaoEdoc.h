@@ -3,7 +3,23 @@
 // pre-authorisation of each authorised note's order checked, and its transaction captured.
 #include <string>
 
+#include "edoc/faturamento/ContextoFaturamentoEdoc.h"
 #include "platform/rtl/DateUtils.h"
+#include "platform/rtl/Variant.h"
+
+// Card sales of the selected notes (key 1) at the checkout: before a load list's send each authorised note's
+// pre-authorisation is checked, after a send or resolve its transaction is captured. A note that fails goes
+// back to "P" with one red line; nothing reaches the caller.
+class CartaoEdoc : private ServicoFaturamentoEdoc {
+public:
+    explicit CartaoEdoc(IContextoFaturamentoEdoc& contexto) : ServicoFaturamentoEdoc(contexto) {}
+
+    void consultarPagamentosCartao();
+    void capturarTransacoesCartao();
+
+private:
+    void recusarVendaCartao(const rtl::Variant& id_nota_fiscal, const std::string& texto);
+};
 
 // A card pre-authorisation as the order's newest history row of operation "F" gives it.
 struct PreAutorizacaoCartao {

@@ -1,13 +1,12 @@
 // The card checks of both managers. The checkout client is reached through the integrations' contract;
 // each note stands alone: a failure puts it back in processing with one red line and the next follows.
-#include "edoc/window/CartaoEdoc.h"
+#include "edoc/faturamento/CartaoEdoc.h"
 
 #include <cmath>
 #include <memory>
 
+#include "edoc/faturamento/FaturamentoEdocSQL.h"
 #include "edoc/nfe/U_NFeRotinas.h"
-#include "edoc/window/C_eDoc.h"
-#include "edoc/window/FaturamentoEdocSQL.h"
 #include "frame/CommonHelpers.h"
 #include "frame/U_DURNA.h"
 #include "integrations/registry/ServicosIntegracao.h"
@@ -54,7 +53,7 @@ PreAutorizacaoCartao preAutorizacao(const rtl::Variant& pedido) {
 
 } // namespace
 
-void TF_eDocBase::recusarVendaCartao(const rtl::Variant& id_nota_fiscal, const std::string& texto) {
+void CartaoEdoc::recusarVendaCartao(const rtl::Variant& id_nota_fiscal, const std::string& texto) {
     try {
         setarSituacaoNFeProcessamento(id_nota_fiscal.AsFloat(0));
     } catch (const std::exception& e) {
@@ -63,7 +62,7 @@ void TF_eDocBase::recusarVendaCartao(const rtl::Variant& id_nota_fiscal, const s
     exibirLog(texto, clRed);
 }
 
-void TF_eDocBase::capturarTransacoesCartao() {
+void CartaoEdoc::capturarTransacoesCartao() {
     auto vendas = vendasCartao();
     if (vendas->IsEmpty())
         return;
@@ -88,7 +87,7 @@ void TF_eDocBase::capturarTransacoesCartao() {
     }
 }
 
-void TF_eDocBase::consultarPagamentosCartao() {
+void CartaoEdoc::consultarPagamentosCartao() {
     auto vendas = vendasCartao();
     if (vendas->IsEmpty())
         return;
