@@ -260,10 +260,6 @@ void TF_eDocBase::btnTermoCompromissoClick(rtl::TObject*) {
             params);
 }
 
-bool TF_eDocBase::romaneioPossuiItemLote(double sequencial_romaneio) {
-    return Contagem(IES::RomaneioItemLote, "sequencial_romaneio", sequencial_romaneio) > 0;
-}
-
 bool TF_eDocBase::modeloDocumentoMDFe(double id_mdfe, double& codigo_empresa, std::string& modelo) {
     auto q = NewQuery({IES::ModeloDocumentoMDFe});
     q->ParamByName("id_mdfe").SetAsFloat(id_mdfe);

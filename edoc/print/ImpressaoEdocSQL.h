@@ -12,9 +12,6 @@ extern const char* const EntidadeUsuario;
 extern const char* const UsuarioPreferencias;
 extern const char* const ModificaPreferencias;
 extern const char* const InserePreferencias;
-// QUANTIDADE: items of the load list's orders (:sequencial_romaneio) bound to lots of a product whose
-// material has an EFD item type.
-extern const char* const RomaneioItemLote;
 // CODIGO_EMPRESA and MODELO_CODIGO_DOCUMENTO (58 when empty) of an MDF-e (:id_mdfe).
 extern const char* const ModeloDocumentoMDFe;
 // QUANTIDADE: items of the notes under key 1 whose unit is not their tributable unit.

@@ -135,7 +135,6 @@ TF_eDocBase::TF_eDocBase(rtl::TComponent* AOwner, bool nativo) : TF_Single_Form5
             {"Q_UsuarioPreferencias", &db::TDataSet::AfterPost, &F::Q_UsuarioPreferenciasAfterPost},
             {"btnComprovantes", &TButton::OnClick, &F::btnComprovanteClick},
             {"btnComprovantePy", &TButton::OnClick, &F::btnComprovanteClick},
-            {"btnMonitoramento", &TButton::OnClick, &F::BtnMonitoramentoClick},
             {"btnObservacoesViagem", &TButton::OnClick, &F::btnObservacoesViagemClick},
             {"btnObservacaoMDFe", &TButton::OnClick, &F::btnObservacaoMDFeClick},
         });
@@ -158,6 +157,10 @@ TF_eDocBase::TF_eDocBase(rtl::TComponent* AOwner, bool nativo) : TF_Single_Form5
     boletosFaturamento_ = std::make_unique<BoletosFaturamento>(*this);
     supplierPay_ = std::make_unique<SupplierPayEdoc>(*this);
     cartao_ = std::make_unique<CartaoEdoc>(*this);
+    transportadora_ = std::make_unique<TransportadoraEdoc>(
+        *this, [this](db::TDataSet& nota, bool visualizacao) { return abaNFe_->pdfNFe(nota, visualizacao); });
+    monitoramentoViagem_ = std::make_unique<MonitoramentoViagemEdoc>(*this);
+    btnMonitoramento->OnClick = [this](TObject* s) { monitoramentoViagem_->BtnMonitoramentoClick(s); };
     btnImprimeNota->OnClick = [this](TObject* s) { impressaoFormulario_->btnImprimeNotaClick(s); };
     BtnCertificados->OnClick = [this](TObject* s) { abaNFe_->BtnCertificadosClick(s); };
     btnDesfazer->OnClick = [this](TObject* s) { abaNFe_->btnDesfazerClick(s); };
@@ -1035,11 +1038,11 @@ void TF_eDocBase::enviarNFeSelecionadas(db::TDataSet& query) {
                                  : rtl::Variant());
         restaurarSelecao(query);
         if (utilizaSistemaMonitoramento)
-            enviarXmlViagemMonitoramento();
+            monitoramentoViagem_->enviarXmlViagemMonitoramento();
         if (utilizaIntegracaoSafeTrace)
-            enviarXmlSafeTraceRomaneios();
-        if (integraMonitoramentoViagem())
-            integrarMonitoramentoViagem();
+            monitoramentoViagem_->enviarXmlSafeTraceRomaneios();
+        if (monitoramentoViagem_->integraMonitoramentoViagem())
+            monitoramentoViagem_->integrarMonitoramentoViagem();
     } catch (const rtl::EAbort&) {
         throw;
     } catch (const std::exception& e) {
@@ -1065,7 +1068,7 @@ void TF_eDocBase::btnEnviaClick(rtl::TObject*) {
     } reabilita{this};
     enviarFacade();
     if (TabSheetRomaneio->TabVisible()) {
-        EnviarEmailTransportadora(*selecionarNFe());
+        transportadora_->EnviarEmailTransportadora(*selecionarNFe());
         enviarArquivosExpedicao(*selecionarNFe());
     }
 }

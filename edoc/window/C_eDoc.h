@@ -21,7 +21,10 @@
 #include "edoc/faturamento/BoletosFaturamento.h"
 #include "edoc/faturamento/CartaoEdoc.h"
 #include "edoc/faturamento/ContextoFaturamentoEdoc.h"
+#include "edoc/faturamento/MonitoramentoViagemEdoc.h"
+#include "edoc/faturamento/ReclassificacaoEdoc.h"
 #include "edoc/faturamento/SupplierPayEdoc.h"
+#include "edoc/faturamento/TransportadoraEdoc.h"
 #include "edoc/manager_api/U_ManagerAPI.h"
 #include "edoc/mdfe/AbaMDFe.h"
 #include "edoc/nfe/AbaNFe.h"
@@ -355,30 +358,20 @@ public:
     void cancelarFaturamentoSupplierPay(double id) override {
         supplierPay_->cancelarFaturamentoSupplierPay(id);
     }
-    // Tells the reclassification webhook about a load list (operation "D": its invoicing was undone), when
-    // the list has items from stock batches and the integration has the resource; raises on failure.
-    void enviarReclassificacaoWebhook(const std::string& AId_Reclassificacao,
-                                      const std::string& AOperacao) override;
-    // The authorised notes of `query` to the carriers of their load lists that want them by e-mail: one
-    // queued notification per carrier address and group of at most ten notes of a load list (the
-    // in-process manager attaches each selected note's XML and DANFE).
-    void EnviarEmailTransportadora(db::TDataSet& query);
-    // The load lists of the selected notes (key 1) to the trip monitoring's SOAP export after a send (those
-    // whose carrier is monitored, with no note pending, not sent yet), their trips cancelled after a
-    // cancellation (no authorised note left), and to the traceability service; a line per load list.
-    void enviarXmlViagemMonitoramento();
-    void cancelarIntegracaoViagemMonitoramento() override;
-    void enviarXmlSafeTraceRomaneios();
-    // After an NF-e send, for a company whose monitoring goes through the trip-monitoring window: each load
-    // list of the tab (key 14) with no note pending and not sent yet, handed to a window of its own.
-    bool integraMonitoramentoViagem();
-    void integrarMonitoramentoViagem();
-    void BtnMonitoramentoClick(rtl::TObject* Sender);
+    // The carrier e-mail, the trip monitoring and traceability and the reclassification webhook, over this
+    // window.
+    TransportadoraEdoc& transportadora() { return *transportadora_; }
+    MonitoramentoViagemEdoc& monitoramentoViagem() { return *monitoramentoViagem_; }
+    void cancelarIntegracaoViagemMonitoramento() override {
+        monitoramentoViagem_->cancelarIntegracaoViagemMonitoramento();
+    }
+    void enviarReclassificacaoWebhook(const std::string& id, const std::string& operacao) override {
+        ::enviarReclassificacaoWebhook(id, operacao);
+    }
     // After a resolve: the Supplier Pay invoicing and slips, the in-process manager's slips, and the
     // invoicing of each cancelled note cancelled at Supplier Pay (a failure logged in red).
     void depoisDeResolverNFe(db::TDataSet& notas) override;
-    // Small lookups of the load-list and MDF-e tabs.
-    static bool romaneioPossuiItemLote(double sequencial_romaneio);
+    // A small lookup of the MDF-e tab.
     static bool modeloDocumentoMDFe(double id_mdfe, double& codigo_empresa, std::string& modelo);
     // The access-key menu: opened on a key label, it copies that label's key.
     void DBText4Click(rtl::TObject* Sender);
@@ -401,6 +394,8 @@ protected:
     std::unique_ptr<BoletosFaturamento> boletosFaturamento_;
     std::unique_ptr<SupplierPayEdoc> supplierPay_;
     std::unique_ptr<CartaoEdoc> cartao_;
+    std::unique_ptr<TransportadoraEdoc> transportadora_;
+    std::unique_ptr<MonitoramentoViagemEdoc> monitoramentoViagem_;
     void cancelarNFeSelecionadas(int32_t imprime = 0, const char* pergunta = nullptr) {
         cancelamentoNFe_->cancelarNFeSelecionadas(imprime, pergunta);
     }

@@ -186,7 +186,7 @@ void TF_eDocBase::alterarModoFacade() {
 void TF_eDocBase::btnReenviaClick(rtl::TObject*) {
     reenviarEmailFacade();
     if (TabSheetRomaneio->TabVisible()) {
-        EnviarEmailTransportadora(*selecionarNFe());
+        transportadora_->EnviarEmailTransportadora(*selecionarNFe());
         enviarArquivosExpedicao(*selecionarNFe());
     }
 }

@@ -119,7 +119,7 @@ TEST_F(FaturamentoEdocTest, EmailDaTransportadoraEmGruposDeDez) {
         db::TDataSet& notas = *f.selecionarNFe();
         notas.Last();
         ultima = notas.FieldByName("ID_NOTA_FISCAL")->AsString();
-        f.EnviarEmailTransportadora(notas);
+        f.transportadora().EnviarEmailTransportadora(notas);
         const auto log = Log(f);
         EXPECT_EQ(std::count(log.begin(), log.end(),
                              std::string("E-mail do Romaneio (60) enviado para Transportadora (77).")),
@@ -175,7 +175,7 @@ TEST_F(FaturamentoEdocTest, SemNotaAutorizadaSemTextoOuSemEndereco) {
             SCOPED_TRACE(c.sql);
             Db().ExecuteScript(std::string(c.sql) + ";");
             const size_t antes = Log(f).size();
-            f.EnviarEmailTransportadora(*f.selecionarNFe());
+            f.transportadora().EnviarEmailTransportadora(*f.selecionarNFe());
             const auto log = Log(f);
             if (!c.linha)
                 EXPECT_EQ(log.size(), antes);
@@ -193,7 +193,7 @@ TEST_F(FaturamentoEdocTest, ONativoAnexaXmlEDanfeNumaSoTransacao) {
     UsaNativo();
     Romaneio(2);
     Db().Execute("UPDATE DURNA_NFE.NOTA_FISCAL SET ARQUIVO_NFE = '<nfeProc/>'");
-    NoRomaneio([&](TF_eDocBase& f) { f.EnviarEmailTransportadora(*f.selecionarNFe()); });
+    NoRomaneio([&](TF_eDocBase& f) { f.transportadora().EnviarEmailTransportadora(*f.selecionarNFe()); });
     EXPECT_TRUE(ui->Done()) << ui->Pending();
     EXPECT_EQ(Value("SELECT COUNT(1) FROM DURNA.NOTIFICACAO").AsInteger(), 2);
     const auto anexos =
@@ -231,9 +231,9 @@ TEST_F(FaturamentoEdocTest, OViagemDoRomaneioVaiEVoltaDoMonitoramento) {
     rtl::ScopeExit desfaz([] { RegistraExportacaoViagem({}); });
     NoRomaneio([&](TF_eDocBase& f) {
         f.selecionarNFe();
-        f.enviarXmlViagemMonitoramento();
-        f.enviarXmlViagemMonitoramento();          // sent already: nothing
-        f.cancelarIntegracaoViagemMonitoramento(); // approved notes left: nothing
+        f.monitoramentoViagem().enviarXmlViagemMonitoramento();
+        f.monitoramentoViagem().enviarXmlViagemMonitoramento(); // sent already: nothing
+        f.cancelarIntegracaoViagemMonitoramento();              // approved notes left: nothing
         Db().Execute("UPDATE DURNA_MAT.NOTA_SAIDA SET SITUACAO = 'C'");
         f.cancelarIntegracaoViagemMonitoramento();
         const auto log = Log(f);
@@ -274,14 +274,14 @@ TEST_F(FaturamentoEdocTest, AJanelaDeMonitoramentoRecebeORomaneioDepoisDoEnvio) 
         });
         rtl::ScopeExit desfaz([] { RegistraEnvioMonitoramento({}); });
         NoRomaneio([&](TF_eDocBase& f) {
-            ASSERT_EQ(f.integraMonitoramentoViagem(), c.entrega);
+            ASSERT_EQ(f.monitoramentoViagem().integraMonitoramentoViagem(), c.entrega);
             if (!c.entrega)
                 return;
-            f.integrarMonitoramentoViagem();
+            f.monitoramentoViagem().integrarMonitoramentoViagem();
             // Sent already (the window keeps its status): the next hand-over skips it.
             Db().Execute(
                 "UPDATE DURNA_VEN.ROMANEIO SET STATUS_MONITORAMENTO = '1' WHERE SEQUENCIAL_ROMANEIO = 60");
-            f.integrarMonitoramentoViagem();
+            f.monitoramentoViagem().integrarMonitoramentoViagem();
             const auto log = Log(f);
             EXPECT_EQ(std::count(log.begin(), log.end(), "Iniciando Integração"), 2);
             EXPECT_NE(std::find(log.begin(), log.end(), "Envio da Integração Concluída!"), log.end());
@@ -307,10 +307,10 @@ TEST_F(FaturamentoEdocTest, ARecusaDaJanelaDeMonitoramentoApareceComoErro) {
     });
     rtl::ScopeExit desfaz([] { RegistraEnvioMonitoramento({}); });
     NoRomaneio([&](TF_eDocBase& f) {
-        f.integrarMonitoramentoViagem();
+        f.monitoramentoViagem().integrarMonitoramentoViagem();
         EXPECT_EQ(envios, 0);
         Db().Execute("UPDATE DURNA_MAT.NOTA_SAIDA SET SITUACAO = 'I'");
-        f.integrarMonitoramentoViagem();
+        f.monitoramentoViagem().integrarMonitoramentoViagem();
         const auto log = Log(f);
         EXPECT_NE(
             std::find(log.begin(), log.end(), "Erro: Atenção Viagem Agendada, utilize a opção resolve!"),
