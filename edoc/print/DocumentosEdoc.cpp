@@ -6,6 +6,7 @@
 #include "edoc/JanelasAuxiliares.h"
 #include "edoc/faturamento/BoletosEdocSQL.h"
 #include "edoc/faturamento/BoletosFaturamento.h"
+#include "edoc/faturamento/FaturamentoEdoc.h"
 #include "edoc/print/ImpressaoEdocSQL.h"
 #include "edoc/print/U_DocumentosNota.h"
 #include "edoc/window/C_eDoc.h"
@@ -117,9 +118,9 @@ const char* consultaDuplicata(const std::string& ramo, int marchant, const std::
 }
 
 void TF_eDocBase::btnDocumentosClick(rtl::TObject*) {
-    const std::string remessa = boletosFaturamento_->tipoRemessaContaPadrao();
+    const std::string remessa = faturamento_->boletos().tipoRemessaContaPadrao();
     if (remessa == "PM" || remessa == "PA" || remessa == "PG") {
-        boletosFaturamento_->incluirBoletosPlugBoleto();
+        faturamento_->boletos().incluirBoletosPlugBoleto();
         return;
     }
     if (remessa != "SM")
@@ -170,20 +171,20 @@ void TF_eDocBase::selecionarNotasDocumentos() {
 }
 
 void TF_eDocBase::imprimirBoletosDocumentos(IImpressaoBoleto& janela) {
-    if (boletosFaturamento_->todosTitulosBaixados())
+    if (faturamento_->boletos().todosTitulosBaixados())
         MessageDlg(TD::kTitulosBaixados, mtWarning, {mbOK});
     else if (Nativo)
         try {
             vcl::TModalResult resposta = mrYes;
-            if (boletosFaturamento_->confirmarAlertaBoleto(resposta) &&
-                boletosFaturamento_->validarHomologacaoBoletosNota())
+            if (faturamento_->boletos().confirmarAlertaBoleto(resposta) &&
+                faturamento_->boletos().validarHomologacaoBoletosNota())
                 janela.GerenciarGeracaoBoleto(opVisualizar, true, resposta == mrNo, false);
         } catch (const rtl::EAbort&) {
             throw;
         } catch (const std::exception& e) {
             exibirLog(TD::kErroGeracaoBoleto + std::string(e.what()), clRed);
         }
-    else if (boletosFaturamento_->validarHomologacaoBoletosNota())
+    else if (faturamento_->boletos().validarHomologacaoBoletosNota())
         janela.GerenciarGeracaoBoleto(opVisualizar, true, false, false);
 }
 

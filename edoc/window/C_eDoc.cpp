@@ -154,13 +154,11 @@ TF_eDocBase::TF_eDocBase(rtl::TComponent* AOwner, bool nativo) : TF_Single_Form5
     impressaoFormulario_ = std::make_unique<ImpressaoFormulario>(*this);
     impressaoEdoc_ = std::make_unique<ImpressaoEdoc>(*this, abaNFe_, abaNFSe_);
     impressaoEdoc_->registrarRotinasImpressao();
-    boletosFaturamento_ = std::make_unique<BoletosFaturamento>(*this);
-    supplierPay_ = std::make_unique<SupplierPayEdoc>(*this);
-    cartao_ = std::make_unique<CartaoEdoc>(*this);
-    transportadora_ = std::make_unique<TransportadoraEdoc>(
+    faturamento_ = std::make_unique<FaturamentoEdoc>(
         *this, [this](db::TDataSet& nota, bool visualizacao) { return abaNFe_->pdfNFe(nota, visualizacao); });
-    monitoramentoViagem_ = std::make_unique<MonitoramentoViagemEdoc>(*this);
-    btnMonitoramento->OnClick = [this](TObject* s) { monitoramentoViagem_->BtnMonitoramentoClick(s); };
+    btnMonitoramento->OnClick = [this](TObject* s) {
+        faturamento_->monitoramentoViagem().BtnMonitoramentoClick(s);
+    };
     btnImprimeNota->OnClick = [this](TObject* s) { impressaoFormulario_->btnImprimeNotaClick(s); };
     BtnCertificados->OnClick = [this](TObject* s) { abaNFe_->BtnCertificadosClick(s); };
     btnDesfazer->OnClick = [this](TObject* s) { abaNFe_->btnDesfazerClick(s); };
@@ -1021,15 +1019,15 @@ void TF_eDocBase::enviarNFeSelecionadas(db::TDataSet& query) {
     try {
         RichProgresso->Lines->Clear();
         if (abaRomaneioAtiva()) {
-            supplierPay_->validarPreAutorizacoesSupplierPay();
-            cartao_->consultarPagamentosCartao();
+            faturamento_->supplierPay().validarPreAutorizacoesSupplierPay();
+            faturamento_->cartao().consultarPagamentosCartao();
         }
         TRetornoManager retorno;
         abaNFe_->enviarLoteNFe(query, retorno);
         if (abaRomaneioAtiva()) {
-            supplierPay_->enviarFaturamentoSupplierPay();
-            supplierPay_->solicitarBoletosSupplierPay();
-            cartao_->capturarTransacoesCartao();
+            faturamento_->supplierPay().enviarFaturamentoSupplierPay();
+            faturamento_->supplierPay().solicitarBoletosSupplierPay();
+            faturamento_->cartao().capturarTransacoesCartao();
         }
         exibirLog("", clBlack);
         processarBoletosFaturamento(query);
@@ -1038,11 +1036,11 @@ void TF_eDocBase::enviarNFeSelecionadas(db::TDataSet& query) {
                                  : rtl::Variant());
         restaurarSelecao(query);
         if (utilizaSistemaMonitoramento)
-            monitoramentoViagem_->enviarXmlViagemMonitoramento();
+            faturamento_->monitoramentoViagem().enviarXmlViagemMonitoramento();
         if (utilizaIntegracaoSafeTrace)
-            monitoramentoViagem_->enviarXmlSafeTraceRomaneios();
-        if (monitoramentoViagem_->integraMonitoramentoViagem())
-            monitoramentoViagem_->integrarMonitoramentoViagem();
+            faturamento_->monitoramentoViagem().enviarXmlSafeTraceRomaneios();
+        if (faturamento_->monitoramentoViagem().integraMonitoramentoViagem())
+            faturamento_->monitoramentoViagem().integrarMonitoramentoViagem();
     } catch (const rtl::EAbort&) {
         throw;
     } catch (const std::exception& e) {
@@ -1068,25 +1066,9 @@ void TF_eDocBase::btnEnviaClick(rtl::TObject*) {
     } reabilita{this};
     enviarFacade();
     if (TabSheetRomaneio->TabVisible()) {
-        transportadora_->EnviarEmailTransportadora(*selecionarNFe());
+        faturamento_->transportadora().EnviarEmailTransportadora(*selecionarNFe());
         enviarArquivosExpedicao(*selecionarNFe());
     }
-}
-
-void TF_eDocBase::depoisDeResolverNFe(db::TDataSet& notas) {
-    supplierPay_->enviarFaturamentoSupplierPay();
-    supplierPay_->solicitarBoletosSupplierPay();
-    if (Nativo)
-        processarBoletosFaturamento(notas);
-    cartao_->capturarTransacoesCartao();
-    for (notas.First(); !notas.Eof(); notas.Next())
-        try {
-            cancelarFaturamentoSupplierPay(notas.FieldByName("ID_NOTA_FISCAL")->AsFloat());
-        } catch (const rtl::EAbort&) {
-            throw;
-        } catch (const std::exception& e) {
-            exibirLog(e.what(), clRed);
-        }
 }
 
 void TF_eDocBase::enviarArquivosExpedicao(db::TDataSet& notas) {

@@ -18,13 +18,8 @@
 #include "edoc/U_GerenciadorEdoc.h"
 #include "edoc/cancel/CancelamentoNFe.h"
 #include "edoc/cte/AbaCTe.h"
-#include "edoc/faturamento/BoletosFaturamento.h"
-#include "edoc/faturamento/CartaoEdoc.h"
 #include "edoc/faturamento/ContextoFaturamentoEdoc.h"
-#include "edoc/faturamento/MonitoramentoViagemEdoc.h"
-#include "edoc/faturamento/ReclassificacaoEdoc.h"
-#include "edoc/faturamento/SupplierPayEdoc.h"
-#include "edoc/faturamento/TransportadoraEdoc.h"
+#include "edoc/faturamento/FaturamentoEdoc.h"
 #include "edoc/manager_api/U_ManagerAPI.h"
 #include "edoc/mdfe/AbaMDFe.h"
 #include "edoc/nfe/AbaNFe.h"
@@ -346,31 +341,22 @@ public:
     // The duplicate query's text, kept for customer-specific duplicate routines.
     std::string sql_impressao_duplicata;
 
-    // Bank slips of invoiced notes, over this window; the tabs reach them after a send through the context.
-    BoletosFaturamento& boletosFaturamento() { return *boletosFaturamento_; }
+    // The steps after a send or a resolve (slips, Supplier Pay, card sales, carrier e-mail, trip monitoring
+    // and the reclassification webhook), over this window; the tabs reach them through the context.
+    FaturamentoEdoc& faturamento() { return *faturamento_; }
     void processarBoletosFaturamento(db::TDataSet& q) override {
-        boletosFaturamento_->processarBoletosFaturamento(q);
+        faturamento_->boletos().processarBoletosFaturamento(q);
     }
-
-    // Supplier Pay and the card sales around an NF-e send and resolve, over this window.
-    SupplierPayEdoc& supplierPay() { return *supplierPay_; }
-    CartaoEdoc& cartao() { return *cartao_; }
     void cancelarFaturamentoSupplierPay(double id) override {
-        supplierPay_->cancelarFaturamentoSupplierPay(id);
+        faturamento_->supplierPay().cancelarFaturamentoSupplierPay(id);
     }
-    // The carrier e-mail, the trip monitoring and traceability and the reclassification webhook, over this
-    // window.
-    TransportadoraEdoc& transportadora() { return *transportadora_; }
-    MonitoramentoViagemEdoc& monitoramentoViagem() { return *monitoramentoViagem_; }
     void cancelarIntegracaoViagemMonitoramento() override {
-        monitoramentoViagem_->cancelarIntegracaoViagemMonitoramento();
+        faturamento_->monitoramentoViagem().cancelarIntegracaoViagemMonitoramento();
     }
     void enviarReclassificacaoWebhook(const std::string& id, const std::string& operacao) override {
         ::enviarReclassificacaoWebhook(id, operacao);
     }
-    // After a resolve: the Supplier Pay invoicing and slips, the in-process manager's slips, and the
-    // invoicing of each cancelled note cancelled at Supplier Pay (a failure logged in red).
-    void depoisDeResolverNFe(db::TDataSet& notas) override;
+    void depoisDeResolverNFe(db::TDataSet& notas) override { faturamento_->depoisDeResolverNFe(notas); }
     // A small lookup of the MDF-e tab.
     static bool modeloDocumentoMDFe(double id_mdfe, double& codigo_empresa, std::string& modelo);
     // The access-key menu: opened on a key label, it copies that label's key.
@@ -391,11 +377,7 @@ protected:
     std::unique_ptr<AbaNFe> abaNFe_;
     std::unique_ptr<ImpressaoFormulario> impressaoFormulario_;
     std::unique_ptr<ImpressaoEdoc> impressaoEdoc_;
-    std::unique_ptr<BoletosFaturamento> boletosFaturamento_;
-    std::unique_ptr<SupplierPayEdoc> supplierPay_;
-    std::unique_ptr<CartaoEdoc> cartao_;
-    std::unique_ptr<TransportadoraEdoc> transportadora_;
-    std::unique_ptr<MonitoramentoViagemEdoc> monitoramentoViagem_;
+    std::unique_ptr<FaturamentoEdoc> faturamento_;
     void cancelarNFeSelecionadas(int32_t imprime = 0, const char* pergunta = nullptr) {
         cancelamentoNFe_->cancelarNFeSelecionadas(imprime, pergunta);
     }

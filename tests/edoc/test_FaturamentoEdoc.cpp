@@ -69,7 +69,7 @@ TEST_F(FaturamentoEdocTest, QuaisNotasVaoAoFaturamentoSupplierPay) {
             Db().Execute("UPDATE DURNA_FIN.TIPO_ANALISE_CREDITO SET SUPPLIER_ENVIO_NFE_FSDA = :V",
                          {{"V", c.fsda}});
             f.selecionarNFe();
-            f.supplierPay().enviarFaturamentoSupplierPay();
+            f.faturamento().supplierPay().enviarFaturamentoSupplierPay();
             EXPECT_EQ(Chamadas().size(), c.vai ? 1u : 0u) << c.situacao << c.forma << c.fsda;
         }
     });
@@ -85,12 +85,12 @@ TEST_F(FaturamentoEdocTest, RecusasDoSupplierPay) {
         f.selecionarNFe();
         Db().Execute("UPDATE DURNA_VEN.PEDIDO SET SUPPLIER_VALIDADE_AUTORIZACAO = DATE '2000-01-01'"
                      " WHERE SEQUENCIAL_PEDIDO = 731");
-        EXPECT_THROW(f.supplierPay().validarPreAutorizacoesSupplierPay(), std::exception);
+        EXPECT_THROW(f.faturamento().supplierPay().validarPreAutorizacoesSupplierPay(), std::exception);
         EXPECT_TRUE(Chamadas().empty()); // the first note stopped it
 
         Db().Execute(
             "UPDATE DURNA_VEN.PEDIDO SET SUPPLIER_CODIGO_TRANSACAO = NULL WHERE SEQUENCIAL_PEDIDO = 731");
-        f.supplierPay().enviarFaturamentoSupplierPay();
+        f.faturamento().supplierPay().enviarFaturamentoSupplierPay();
         EXPECT_EQ(Situacao(731), "P");
         EXPECT_EQ(Chamadas(), std::vector<std::string>{"732 ENVIARFATURAMENTO"});
         const auto faturamento = Log(f);
@@ -119,7 +119,7 @@ TEST_F(FaturamentoEdocTest, EmailDaTransportadoraEmGruposDeDez) {
         db::TDataSet& notas = *f.selecionarNFe();
         notas.Last();
         ultima = notas.FieldByName("ID_NOTA_FISCAL")->AsString();
-        f.transportadora().EnviarEmailTransportadora(notas);
+        f.faturamento().transportadora().EnviarEmailTransportadora(notas);
         const auto log = Log(f);
         EXPECT_EQ(std::count(log.begin(), log.end(),
                              std::string("E-mail do Romaneio (60) enviado para Transportadora (77).")),
@@ -175,7 +175,7 @@ TEST_F(FaturamentoEdocTest, SemNotaAutorizadaSemTextoOuSemEndereco) {
             SCOPED_TRACE(c.sql);
             Db().ExecuteScript(std::string(c.sql) + ";");
             const size_t antes = Log(f).size();
-            f.transportadora().EnviarEmailTransportadora(*f.selecionarNFe());
+            f.faturamento().transportadora().EnviarEmailTransportadora(*f.selecionarNFe());
             const auto log = Log(f);
             if (!c.linha)
                 EXPECT_EQ(log.size(), antes);
@@ -193,7 +193,9 @@ TEST_F(FaturamentoEdocTest, ONativoAnexaXmlEDanfeNumaSoTransacao) {
     UsaNativo();
     Romaneio(2);
     Db().Execute("UPDATE DURNA_NFE.NOTA_FISCAL SET ARQUIVO_NFE = '<nfeProc/>'");
-    NoRomaneio([&](TF_eDocBase& f) { f.transportadora().EnviarEmailTransportadora(*f.selecionarNFe()); });
+    NoRomaneio([&](TF_eDocBase& f) {
+        f.faturamento().transportadora().EnviarEmailTransportadora(*f.selecionarNFe());
+    });
     EXPECT_TRUE(ui->Done()) << ui->Pending();
     EXPECT_EQ(Value("SELECT COUNT(1) FROM DURNA.NOTIFICACAO").AsInteger(), 2);
     const auto anexos =
@@ -231,9 +233,9 @@ TEST_F(FaturamentoEdocTest, OViagemDoRomaneioVaiEVoltaDoMonitoramento) {
     rtl::ScopeExit desfaz([] { RegistraExportacaoViagem({}); });
     NoRomaneio([&](TF_eDocBase& f) {
         f.selecionarNFe();
-        f.monitoramentoViagem().enviarXmlViagemMonitoramento();
-        f.monitoramentoViagem().enviarXmlViagemMonitoramento(); // sent already: nothing
-        f.cancelarIntegracaoViagemMonitoramento();              // approved notes left: nothing
+        f.faturamento().monitoramentoViagem().enviarXmlViagemMonitoramento();
+        f.faturamento().monitoramentoViagem().enviarXmlViagemMonitoramento(); // sent already: nothing
+        f.cancelarIntegracaoViagemMonitoramento();                            // approved notes left: nothing
         Db().Execute("UPDATE DURNA_MAT.NOTA_SAIDA SET SITUACAO = 'C'");
         f.cancelarIntegracaoViagemMonitoramento();
         const auto log = Log(f);
@@ -274,14 +276,14 @@ TEST_F(FaturamentoEdocTest, AJanelaDeMonitoramentoRecebeORomaneioDepoisDoEnvio) 
         });
         rtl::ScopeExit desfaz([] { RegistraEnvioMonitoramento({}); });
         NoRomaneio([&](TF_eDocBase& f) {
-            ASSERT_EQ(f.monitoramentoViagem().integraMonitoramentoViagem(), c.entrega);
+            ASSERT_EQ(f.faturamento().monitoramentoViagem().integraMonitoramentoViagem(), c.entrega);
             if (!c.entrega)
                 return;
-            f.monitoramentoViagem().integrarMonitoramentoViagem();
+            f.faturamento().monitoramentoViagem().integrarMonitoramentoViagem();
             // Sent already (the window keeps its status): the next hand-over skips it.
             Db().Execute(
                 "UPDATE DURNA_VEN.ROMANEIO SET STATUS_MONITORAMENTO = '1' WHERE SEQUENCIAL_ROMANEIO = 60");
-            f.monitoramentoViagem().integrarMonitoramentoViagem();
+            f.faturamento().monitoramentoViagem().integrarMonitoramentoViagem();
             const auto log = Log(f);
             EXPECT_EQ(std::count(log.begin(), log.end(), "Iniciando Integração"), 2);
             EXPECT_NE(std::find(log.begin(), log.end(), "Envio da Integração Concluída!"), log.end());
@@ -307,10 +309,10 @@ TEST_F(FaturamentoEdocTest, ARecusaDaJanelaDeMonitoramentoApareceComoErro) {
     });
     rtl::ScopeExit desfaz([] { RegistraEnvioMonitoramento({}); });
     NoRomaneio([&](TF_eDocBase& f) {
-        f.monitoramentoViagem().integrarMonitoramentoViagem();
+        f.faturamento().monitoramentoViagem().integrarMonitoramentoViagem();
         EXPECT_EQ(envios, 0);
         Db().Execute("UPDATE DURNA_MAT.NOTA_SAIDA SET SITUACAO = 'I'");
-        f.monitoramentoViagem().integrarMonitoramentoViagem();
+        f.faturamento().monitoramentoViagem().integrarMonitoramentoViagem();
         const auto log = Log(f);
         EXPECT_NE(
             std::find(log.begin(), log.end(), "Erro: Atenção Viagem Agendada, utilize a opção resolve!"),
