@@ -246,6 +246,39 @@ TEST_F(FaturamentoEdocTest, OViagemDoRomaneioVaiEVoltaDoMonitoramento) {
     EXPECT_EQ(chamadas, (std::vector<std::string>{"importar 60", "cancelar 5501 60"}));
 }
 
+// "Monitoramento" sends the ticked notes' load list to the trip monitoring only when the button is enabled
+// and the question is answered Yes.
+TEST_F(FaturamentoEdocTest, OBotaoMonitoramentoEnviaSoDepoisDeConfirmado) {
+    UsaServidor();
+    Romaneio(2);
+    Db().Execute("UPDATE DURNA_VEN.TRANSPORTADORA SET UTILIZA_SISTEMA_MONITORAMENTO = 1");
+    Db().Execute(
+        "UPDATE DURNA_VEN.ROMANEIO SET SEQUENCIAL_TRANSPORTADORA = 77 WHERE SEQUENCIAL_ROMANEIO = 60");
+    Db().Execute("UPDATE DURNA_MAT.NOTA_SAIDA SET SITUACAO = 'I'");
+    std::vector<std::string> chamadas;
+    TExportacaoViagem exportacao;
+    exportacao.Importar = [&](double, double romaneio, bool, std::string&, std::string&, int& protocolo,
+                              std::string&) {
+        chamadas.push_back("importar " + rtl::FloatToStr(romaneio));
+        protocolo = 5501;
+    };
+    RegistraExportacaoViagem(exportacao);
+    rtl::ScopeExit desfaz([] { RegistraExportacaoViagem({}); });
+    const char* pergunta = "Confirma o envio do XML Viagem para Monitoramento?";
+    NoRomaneio([&](TF_eDocBase& f) {
+        f.btnMonitoramento->Enabled = false;
+        f.btnMonitoramento->OnClick(f.btnMonitoramento); // no question, nothing sent
+        f.btnMonitoramento->Enabled = true;
+        ui->ExpectMessage(pergunta, mrNo);
+        f.btnMonitoramento->OnClick(f.btnMonitoramento);
+        EXPECT_TRUE(chamadas.empty());
+        ui->ExpectMessage(pergunta, mrYes);
+        f.btnMonitoramento->OnClick(f.btnMonitoramento);
+    });
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    EXPECT_EQ(chamadas, std::vector<std::string>{"importar 60"});
+}
+
 // After an NF-e send a company that monitors its trips through the trip-monitoring window hands it each
 // load list of the tab with no note pending and not sent yet: layout "T" from both managers, "A" from the
 // server manager only; the window's outcome is a line of the log.
