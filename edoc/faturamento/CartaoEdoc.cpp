@@ -62,7 +62,8 @@ void CartaoEdoc::recusarVendaCartao(const rtl::Variant& id_nota_fiscal, const st
     exibirLog(texto, clRed);
 }
 
-void CartaoEdoc::capturarTransacoesCartao() {
+void CartaoEdoc::paraCadaVendaCartao(const char* texto,
+                                     const std::function<void(ICieloCheckout&, db::TDataSet&)>& passo) {
     auto vendas = vendasCartao();
     if (vendas->IsEmpty())
         return;
@@ -70,15 +71,10 @@ void CartaoEdoc::capturarTransacoesCartao() {
     for (vendas->First(); !vendas->Eof(); vendas->Next()) {
         const rtl::Variant id = vendas->FieldByName("ID_NOTA_FISCAL")->Value();
         try {
-            exibirLog(TCA::kAtualizando + vendas->FieldByName("DOCUMENTO")->AsString(), clBlack);
+            exibirLog(texto + vendas->FieldByName("DOCUMENTO")->AsString(), clBlack);
             if (!checkout)
                 checkout = CriaCieloCheckout();
-            std::string json;
-            const std::string resultado =
-                checkout->CapturarTransacao(vendas->FieldByName("SEQUENCIAL_PEDIDO")->AsString(), json);
-            if (resultado != "OK")
-                throw rtl::Exception(resultado);
-            exibirLog(TCA::kTransacaoOk, clGreen);
+            passo(*checkout, *vendas);
         } catch (const rtl::EAbort&) {
             throw;
         } catch (const std::exception& e) {
@@ -87,31 +83,28 @@ void CartaoEdoc::capturarTransacoesCartao() {
     }
 }
 
+void CartaoEdoc::capturarTransacoesCartao() {
+    paraCadaVendaCartao(TCA::kAtualizando, [this](ICieloCheckout& checkout, db::TDataSet& venda) {
+        std::string json;
+        const std::string resultado =
+            checkout.CapturarTransacao(venda.FieldByName("SEQUENCIAL_PEDIDO")->AsString(), json);
+        if (resultado != "OK")
+            throw rtl::Exception(resultado);
+        exibirLog(TCA::kTransacaoOk, clGreen);
+    });
+}
+
 void CartaoEdoc::consultarPagamentosCartao() {
-    auto vendas = vendasCartao();
-    if (vendas->IsEmpty())
-        return;
-    std::unique_ptr<ICieloCheckout> checkout;
-    for (vendas->First(); !vendas->Eof(); vendas->Next()) {
-        const rtl::Variant id = vendas->FieldByName("ID_NOTA_FISCAL")->Value();
-        const std::string pedido = vendas->FieldByName("SEQUENCIAL_PEDIDO")->AsString();
-        try {
-            exibirLog(TCA::kConsultando + vendas->FieldByName("DOCUMENTO")->AsString(), clBlack);
-            if (!checkout)
-                checkout = CriaCieloCheckout();
-            std::string json;
-            const std::string resultado = checkout->ConsultarPagamentoCheckoutOrderNumber(pedido, json);
-            if (resultado != "OK")
-                throw rtl::Exception(resultado);
-            const std::string falha = verificarPreAutorizacaoCartao(
-                preAutorizacao(vendas->FieldByName("SEQUENCIAL_PEDIDO")->Value()), DataHoraServidor(),
-                vendas->FieldByName("VALOR_TOTAL")->Value().AsFloat(0), pedido);
-            if (!falha.empty())
-                recusarVendaCartao(id, falha);
-        } catch (const rtl::EAbort&) {
-            throw;
-        } catch (const std::exception& e) {
-            recusarVendaCartao(id, TraduzMensagemErro(e.what()));
-        }
-    }
+    paraCadaVendaCartao(TCA::kConsultando, [this](ICieloCheckout& checkout, db::TDataSet& venda) {
+        const std::string pedido = venda.FieldByName("SEQUENCIAL_PEDIDO")->AsString();
+        std::string json;
+        const std::string resultado = checkout.ConsultarPagamentoCheckoutOrderNumber(pedido, json);
+        if (resultado != "OK")
+            throw rtl::Exception(resultado);
+        const std::string falha = verificarPreAutorizacaoCartao(
+            preAutorizacao(venda.FieldByName("SEQUENCIAL_PEDIDO")->Value()), DataHoraServidor(),
+            venda.FieldByName("VALOR_TOTAL")->Value().AsFloat(0), pedido);
+        if (!falha.empty())
+            recusarVendaCartao(venda.FieldByName("ID_NOTA_FISCAL")->Value(), falha);
+    });
 }

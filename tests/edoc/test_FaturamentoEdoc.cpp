@@ -42,6 +42,14 @@ INSERT INTO DURNA.AUTO_TEXTO (ID_AUTO_TEXTO, ID_PROCESSO_NOTIFICACAO, ASSUNTO, M
 UPDATE DURNA_FIS.EMPRESA SET MAIL_FATURAMENTO_SAIDA = 'faturamento@empresa.example' WHERE CODIGO_EMPRESA = 1;
 )");
     }
+    // The two notes of load list 60 approved, and its carrier 77 monitored.
+    void RomaneioMonitorado() {
+        Romaneio(2);
+        Db().Execute("UPDATE DURNA_VEN.TRANSPORTADORA SET UTILIZA_SISTEMA_MONITORAMENTO = 1");
+        Db().Execute(
+            "UPDATE DURNA_VEN.ROMANEIO SET SEQUENCIAL_TRANSPORTADORA = 77 WHERE SEQUENCIAL_ROMANEIO = 60");
+        Db().Execute("UPDATE DURNA_MAT.NOTA_SAIDA SET SITUACAO = 'I'");
+    }
     void NoRomaneio(const std::function<void(TF_eDocBase&)>& work) { AbreRomaneio(60, work); }
     // "<note> <operation>" per call the package recorded, in order.
     std::vector<std::string> Chamadas() {
@@ -209,11 +217,7 @@ TEST_F(FaturamentoEdocTest, ONativoAnexaXmlEDanfeNumaSoTransacao) {
 // trip is cancelled once none is approved; each outcome is a line of the log.
 TEST_F(FaturamentoEdocTest, OViagemDoRomaneioVaiEVoltaDoMonitoramento) {
     UsaServidor();
-    Romaneio(2);
-    Db().Execute("UPDATE DURNA_VEN.TRANSPORTADORA SET UTILIZA_SISTEMA_MONITORAMENTO = 1");
-    Db().Execute(
-        "UPDATE DURNA_VEN.ROMANEIO SET SEQUENCIAL_TRANSPORTADORA = 77 WHERE SEQUENCIAL_ROMANEIO = 60");
-    Db().Execute("UPDATE DURNA_MAT.NOTA_SAIDA SET SITUACAO = 'I'");
+    RomaneioMonitorado();
     std::vector<std::string> chamadas;
     TExportacaoViagem exportacao;
     exportacao.Importar = [&](double, double romaneio, bool, std::string&, std::string&, int& protocolo,
@@ -250,11 +254,7 @@ TEST_F(FaturamentoEdocTest, OViagemDoRomaneioVaiEVoltaDoMonitoramento) {
 // and the question is answered Yes.
 TEST_F(FaturamentoEdocTest, OBotaoMonitoramentoEnviaSoDepoisDeConfirmado) {
     UsaServidor();
-    Romaneio(2);
-    Db().Execute("UPDATE DURNA_VEN.TRANSPORTADORA SET UTILIZA_SISTEMA_MONITORAMENTO = 1");
-    Db().Execute(
-        "UPDATE DURNA_VEN.ROMANEIO SET SEQUENCIAL_TRANSPORTADORA = 77 WHERE SEQUENCIAL_ROMANEIO = 60");
-    Db().Execute("UPDATE DURNA_MAT.NOTA_SAIDA SET SITUACAO = 'I'");
+    RomaneioMonitorado();
     std::vector<std::string> chamadas;
     TExportacaoViagem exportacao;
     exportacao.Importar = [&](double, double romaneio, bool, std::string&, std::string&, int& protocolo,
