@@ -4,6 +4,9 @@
 #include "edoc/print/DocumentosEdoc.h"
 
 #include "edoc/JanelasAuxiliares.h"
+#include "edoc/faturamento/BoletosEdocSQL.h"
+#include "edoc/faturamento/BoletosFaturamento.h"
+#include "edoc/faturamento/FaturamentoEdoc.h"
 #include "edoc/print/ImpressaoEdocSQL.h"
 #include "edoc/print/U_DocumentosNota.h"
 #include "edoc/window/C_eDoc.h"
@@ -93,12 +96,6 @@ void TF_eDocBase::visualizarValePallet(const rtl::Variant& id_nota_fiscal) {
     }
 }
 
-bool devolucaoEntradaBoleto(const rtl::Variant& empresa) {
-    return BuscaValor("DURNA_MAT.PARAMETRO_MATERIAIS", "DEVOLUCAO_ENTRADA_BOLETO", "CODIGO_EMPRESA", "",
-                      empresa)
-               .AsInteger(0) == 1;
-}
-
 const RotinaDuplicataNomeada* rotinaDuplicata(const std::string& nome) {
     static const RotinaDuplicataNomeada rotinas[] = {
         {"EX_EDOC_IMPRESSAO_DUPLICATA_QUILMAVORT", nullptr},
@@ -121,9 +118,9 @@ const char* consultaDuplicata(const std::string& ramo, int marchant, const std::
 }
 
 void TF_eDocBase::btnDocumentosClick(rtl::TObject*) {
-    const std::string remessa = tipoRemessaContaPadrao();
+    const std::string remessa = faturamento_->boletos().tipoRemessaContaPadrao();
     if (remessa == "PM" || remessa == "PA" || remessa == "PG") {
-        incluirBoletosPlugBoleto();
+        faturamento_->boletos().incluirBoletosPlugBoleto();
         return;
     }
     if (remessa != "SM")
@@ -174,19 +171,20 @@ void TF_eDocBase::selecionarNotasDocumentos() {
 }
 
 void TF_eDocBase::imprimirBoletosDocumentos(IImpressaoBoleto& janela) {
-    if (todosTitulosBaixados())
+    if (faturamento_->boletos().todosTitulosBaixados())
         MessageDlg(TD::kTitulosBaixados, mtWarning, {mbOK});
     else if (Nativo)
         try {
             vcl::TModalResult resposta = mrYes;
-            if (confirmarAlertaBoleto(resposta) && validarHomologacaoBoletosNota())
+            if (faturamento_->boletos().confirmarAlertaBoleto(resposta) &&
+                faturamento_->boletos().validarHomologacaoBoletosNota())
                 janela.GerenciarGeracaoBoleto(opVisualizar, true, resposta == mrNo, false);
         } catch (const rtl::EAbort&) {
             throw;
         } catch (const std::exception& e) {
             exibirLog(TD::kErroGeracaoBoleto + std::string(e.what()), clRed);
         }
-    else if (validarHomologacaoBoletosNota())
+    else if (faturamento_->boletos().validarHomologacaoBoletosNota())
         janela.GerenciarGeracaoBoleto(opVisualizar, true, false, false);
 }
 
@@ -196,7 +194,7 @@ void TF_eDocBase::documentosNFe() {
             LimpaClausulaIn(chave);
     });
     selecionarNotasDocumentos();
-    auto documentos = NewQuery({IES::Q_Documentos_Financeiros});
+    auto documentos = NewQuery({BoletosEdocSQL::Q_Documentos_Financeiros});
     documentos->Open();
     // Without outgoing notes there are no trade bills or slips; the vouchers and reports below still follow.
     sql_impressao_duplicata =
@@ -261,10 +259,6 @@ void TF_eDocBase::btnTermoCompromissoClick(rtl::TObject*) {
                        empresaAtiva())
                 .AsFloat(0),
             params);
-}
-
-bool TF_eDocBase::romaneioPossuiItemLote(double sequencial_romaneio) {
-    return Contagem(IES::RomaneioItemLote, "sequencial_romaneio", sequencial_romaneio) > 0;
 }
 
 bool TF_eDocBase::modeloDocumentoMDFe(double id_mdfe, double& codigo_empresa, std::string& modelo) {

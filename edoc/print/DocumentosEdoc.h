@@ -3,8 +3,6 @@
 // duplicate routines by the configured name, and the remittance type of the default bank account.
 #include <string>
 
-#include "platform/rtl/Variant.h"
-
 class TF_eDocBase;
 
 // A customer-specific duplicate routine: called with the address of the manager's global form variable.
@@ -22,8 +20,6 @@ const RotinaDuplicataNomeada* rotinaDuplicata(const std::string& nome);
 // commission type 3, else "método C".
 const char* consultaDuplicata(const std::string& ramo, int marchant, const std::string& distribuir,
                               int representantesComissao3);
-// The company's return notes get slips (DEVOLUCAO_ENTRADA_BOLETO 1).
-bool devolucaoEntradaBoleto(const rtl::Variant& empresa);
 
 namespace TextosDocumentos {
 inline constexpr const char* kDuplicataFalha = "Não foi possível executar a impressão da(s) duplicata(s)!";

@@ -12,17 +12,10 @@ extern const char* const EntidadeUsuario;
 extern const char* const UsuarioPreferencias;
 extern const char* const ModificaPreferencias;
 extern const char* const InserePreferencias;
-// QUANTIDADE: items of the load list's orders (:sequencial_romaneio) bound to lots of a product whose
-// material has an EFD item type.
-extern const char* const RomaneioItemLote;
 // CODIGO_EMPRESA and MODELO_CODIGO_DOCUMENTO (58 when empty) of an MDF-e (:id_mdfe).
 extern const char* const ModeloDocumentoMDFe;
 // QUANTIDADE: items of the notes under key 1 whose unit is not their tributable unit.
 extern const char* const UnidadeTributadaDiferente;
-// The outgoing notes of the ids under key 7, newest first: company, the load list's DISTRIBUIR, MARCHANT
-// (its orders whose representative is the customer with commission composition 'R'), the load list,
-// DUPLICATA ('S' when the charging type of the order, else of the note, is 'CA') and the note; ORIGEM.
-extern const char* const Q_Documentos_Financeiros;
 // QUANTIDADE: orders of a load list (:sequencial_romaneio) whose representative has commission type 3.
 extern const char* const Q_VerificaMarchant;
 // The outgoing notes under :chave.
@@ -32,8 +25,6 @@ extern const char* const Q_Impressao_Duplicata;
 extern const char* const Q_Impressao_Duplicata_MetodoC;
 extern const char* const Q_Duplicata_Marchant;
 extern const char* const Q_DuplicataSemTitulo;
-// QUANTIDADE: receivable titles of the outgoing notes under key 9 still open.
-extern const char* const TitulosAbertos;
 // SEQUENCIAL_ROMANEIO of the company's (:empresa) load lists that hold outgoing notes.
 extern const char* const RomaneiosEmpresa;
 // QUANTIDADE: distinct load lists of the outgoing notes under key 1.

@@ -135,7 +135,6 @@ TF_eDocBase::TF_eDocBase(rtl::TComponent* AOwner, bool nativo) : TF_Single_Form5
             {"Q_UsuarioPreferencias", &db::TDataSet::AfterPost, &F::Q_UsuarioPreferenciasAfterPost},
             {"btnComprovantes", &TButton::OnClick, &F::btnComprovanteClick},
             {"btnComprovantePy", &TButton::OnClick, &F::btnComprovanteClick},
-            {"btnMonitoramento", &TButton::OnClick, &F::BtnMonitoramentoClick},
             {"btnObservacoesViagem", &TButton::OnClick, &F::btnObservacoesViagemClick},
             {"btnObservacaoMDFe", &TButton::OnClick, &F::btnObservacaoMDFeClick},
         });
@@ -149,6 +148,11 @@ TF_eDocBase::TF_eDocBase(rtl::TComponent* AOwner, bool nativo) : TF_Single_Form5
     impressaoFormulario_ = std::make_unique<ImpressaoFormulario>(*this);
     impressaoEdoc_ = std::make_unique<ImpressaoEdoc>(*this, abaNFe_, abaNFSe_);
     impressaoEdoc_->registrarRotinasImpressao();
+    faturamento_ = std::make_unique<FaturamentoEdoc>(
+        *this, [this](db::TDataSet& nota, bool visualizacao) { return abaNFe_->pdfNFe(nota, visualizacao); });
+    btnMonitoramento->OnClick = [this](TObject* s) {
+        faturamento_->monitoramentoViagem().BtnMonitoramentoClick(s);
+    };
     btnImprimeNota->OnClick = [this](TObject* s) { impressaoFormulario_->btnImprimeNotaClick(s); };
     BtnCertificados->OnClick = [this](TObject* s) { abaNFe_->BtnCertificadosClick(s); };
     btnDesfazer->OnClick = [this](TObject* s) { abaNFe_->btnDesfazerClick(s); };
@@ -1009,15 +1013,15 @@ void TF_eDocBase::enviarNFeSelecionadas(db::TDataSet& query) {
     try {
         RichProgresso->Lines->Clear();
         if (abaRomaneioAtiva()) {
-            validarPreAutorizacoesSupplierPay();
-            consultarPagamentosCartao();
+            faturamento_->supplierPay().validarPreAutorizacoesSupplierPay();
+            faturamento_->cartao().consultarPagamentosCartao();
         }
         TRetornoManager retorno;
         abaNFe_->enviarLoteNFe(query, retorno);
         if (abaRomaneioAtiva()) {
-            enviarFaturamentoSupplierPay();
-            solicitarBoletosSupplierPay();
-            capturarTransacoesCartao();
+            faturamento_->supplierPay().enviarFaturamentoSupplierPay();
+            faturamento_->supplierPay().solicitarBoletosSupplierPay();
+            faturamento_->cartao().capturarTransacoesCartao();
         }
         exibirLog("", clBlack);
         processarBoletosFaturamento(query);
@@ -1026,11 +1030,11 @@ void TF_eDocBase::enviarNFeSelecionadas(db::TDataSet& query) {
                                  : rtl::Variant());
         restaurarSelecao(query);
         if (utilizaSistemaMonitoramento)
-            enviarXmlViagemMonitoramento();
+            faturamento_->monitoramentoViagem().enviarXmlViagemMonitoramento();
         if (utilizaIntegracaoSafeTrace)
-            enviarXmlSafeTraceRomaneios();
-        if (integraMonitoramentoViagem())
-            integrarMonitoramentoViagem();
+            faturamento_->monitoramentoViagem().enviarXmlSafeTraceRomaneios();
+        if (faturamento_->monitoramentoViagem().integraMonitoramentoViagem())
+            faturamento_->monitoramentoViagem().integrarMonitoramentoViagem();
     } catch (const rtl::EAbort&) {
         throw;
     } catch (const std::exception& e) {
@@ -1056,25 +1060,9 @@ void TF_eDocBase::btnEnviaClick(rtl::TObject*) {
     } reabilita{this};
     enviarFacade();
     if (TabSheetRomaneio->TabVisible()) {
-        EnviarEmailTransportadora(*selecionarNFe());
+        faturamento_->transportadora().EnviarEmailTransportadora(*selecionarNFe());
         enviarArquivosExpedicao(*selecionarNFe());
     }
-}
-
-void TF_eDocBase::depoisDeResolverNFe(db::TDataSet& notas) {
-    enviarFaturamentoSupplierPay();
-    solicitarBoletosSupplierPay();
-    if (Nativo)
-        processarBoletosFaturamento(notas);
-    capturarTransacoesCartao();
-    for (notas.First(); !notas.Eof(); notas.Next())
-        try {
-            cancelarFaturamentoSupplierPay(notas.FieldByName("ID_NOTA_FISCAL")->AsFloat());
-        } catch (const rtl::EAbort&) {
-            throw;
-        } catch (const std::exception& e) {
-            exibirLog(e.what(), clRed);
-        }
 }
 
 void TF_eDocBase::enviarArquivosExpedicao(db::TDataSet& notas) {

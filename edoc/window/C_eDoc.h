@@ -18,6 +18,8 @@
 #include "edoc/U_GerenciadorEdoc.h"
 #include "edoc/cancel/CancelamentoNFe.h"
 #include "edoc/cte/AbaCTe.h"
+#include "edoc/faturamento/ContextoFaturamentoEdoc.h"
+#include "edoc/faturamento/FaturamentoEdoc.h"
 #include "edoc/manager_api/U_ManagerAPI.h"
 #include "edoc/mdfe/AbaMDFe.h"
 #include "edoc/nfe/AbaNFe.h"
@@ -52,7 +54,8 @@ class TQuickRep;
 class TF_eDocBase : public TF_Single_Form5,
                     public TF_eDocBase_Components,
                     public IImplementsEdoc,
-                    public IContextoAbaEdoc {
+                    public IContextoAbaEdoc,
+                    public IContextoFaturamentoEdoc {
 public:
     TF_eDocBase(rtl::TComponent* AOwner, bool nativo);
     ~TF_eDocBase() override;
@@ -335,67 +338,23 @@ public:
     // The duplicate query's text, kept for customer-specific duplicate routines.
     std::string sql_impressao_duplicata;
 
-    // Bank slips of invoiced notes. The remittance type of the account of the first receivable the slip
-    // service would take picks the way: "SM" (also when there is none) the slip window's own slips,
-    // "PM", "PA" or "PG" the PlugBoleto slip service.
-    std::string tipoRemessaContaPadrao();
-    // After a send or resolve: the slips of the query's authorised notes by the remittance type.
-    void processarBoletosFaturamento(db::TDataSet& query) override;
-    // The slip window's slips of the query's authorised notes (gerarBoletosFaturamento of the in-process
-    // manager); errors go to the log in red.
-    void gerarBoletosNotas(db::TDataSet& query, TOperacaoBoleto operacao);
-    // Every slip group of the notes under key 7 is homologated (or has a Supplier Pay authorisation).
-    bool validarHomologacaoBoletosNota();
-    // No receivable of the outgoing notes under key 9 is still open.
-    bool todosTitulosBaixados();
-    // Some receivable of the outgoing notes under key 9 has no stored slip.
-    bool existeTituloSemBoleto();
-    // The pending-slip alert before the slips of "Documentos": false when the person gave up; `resposta`
-    // is the alert's answer (Yes when it was not needed).
-    bool confirmarAlertaBoleto(vcl::TModalResult& resposta);
-    // The receivables of the tab's notes to the slip service: bank numbers where they lack one, the batch
-    // of those that have one, then their PDFs fetched and printed.
-    void incluirBoletosPlugBoleto();
-    // The title's bank number in a transaction of its own; the error's text when it was refused.
-    static std::string gerarNossoNumeroTitulo(int32_t sequencial_titulo_receber);
-
-    // Supplier Pay around an NF-e send of the selected notes (key 1): the pre-authorisations revalidated
-    // before the lot (the first failure stops the send), the invoicing sent and the slips asked for after
-    // it (a failure is logged and the next note follows; a failed invoicing puts its note back to "P"),
-    // and the invoicing of a cancelled note cancelled (a failure puts the note back to "P" and is raised).
-    void validarPreAutorizacoesSupplierPay();
-    void enviarFaturamentoSupplierPay();
-    void solicitarBoletosSupplierPay();
-    void cancelarFaturamentoSupplierPay(double id_nota_fiscal) override;
-    // Tells the reclassification webhook about a load list (operation "D": its invoicing was undone), when
-    // the list has items from stock batches and the integration has the resource; raises on failure.
-    void enviarReclassificacaoWebhook(const std::string& AId_Reclassificacao,
-                                      const std::string& AOperacao) override;
-    // Card sales of the selected notes (key 1) at the checkout: before a load list's send each authorised
-    // note's pre-authorisation is checked, after a send or resolve its transaction is captured. A note that
-    // fails goes back to "P" with one red line; nothing reaches the caller.
-    void consultarPagamentosCartao();
-    void capturarTransacoesCartao();
-    // The authorised notes of `query` to the carriers of their load lists that want them by e-mail: one
-    // queued notification per carrier address and group of at most ten notes of a load list (the
-    // in-process manager attaches each selected note's XML and DANFE).
-    void EnviarEmailTransportadora(db::TDataSet& query);
-    // The load lists of the selected notes (key 1) to the trip monitoring's SOAP export after a send (those
-    // whose carrier is monitored, with no note pending, not sent yet), their trips cancelled after a
-    // cancellation (no authorised note left), and to the traceability service; a line per load list.
-    void enviarXmlViagemMonitoramento();
-    void cancelarIntegracaoViagemMonitoramento() override;
-    void enviarXmlSafeTraceRomaneios();
-    // After an NF-e send, for a company whose monitoring goes through the trip-monitoring window: each load
-    // list of the tab (key 14) with no note pending and not sent yet, handed to a window of its own.
-    bool integraMonitoramentoViagem();
-    void integrarMonitoramentoViagem();
-    void BtnMonitoramentoClick(rtl::TObject* Sender);
-    // After a resolve: the Supplier Pay invoicing and slips, the in-process manager's slips, and the
-    // invoicing of each cancelled note cancelled at Supplier Pay (a failure logged in red).
-    void depoisDeResolverNFe(db::TDataSet& notas) override;
-    // Small lookups of the load-list and MDF-e tabs.
-    static bool romaneioPossuiItemLote(double sequencial_romaneio);
+    // The steps after a send or a resolve (slips, Supplier Pay, card sales, carrier e-mail, trip monitoring
+    // and the reclassification webhook), over this window; the tabs reach them through the context.
+    FaturamentoEdoc& faturamento() { return *faturamento_; }
+    void processarBoletosFaturamento(db::TDataSet& q) override {
+        faturamento_->boletos().processarBoletosFaturamento(q);
+    }
+    void cancelarFaturamentoSupplierPay(double id) override {
+        faturamento_->supplierPay().cancelarFaturamentoSupplierPay(id);
+    }
+    void cancelarIntegracaoViagemMonitoramento() override {
+        faturamento_->monitoramentoViagem().cancelarIntegracaoViagemMonitoramento();
+    }
+    void enviarReclassificacaoWebhook(const std::string& id, const std::string& operacao) override {
+        ::enviarReclassificacaoWebhook(id, operacao);
+    }
+    void depoisDeResolverNFe(db::TDataSet& notas) override { faturamento_->depoisDeResolverNFe(notas); }
+    // A small lookup of the MDF-e tab.
     static bool modeloDocumentoMDFe(double id_mdfe, double& codigo_empresa, std::string& modelo);
     // The access-key menu: opened on a key label, it copies that label's key.
     void DBText4Click(rtl::TObject* Sender);
@@ -415,6 +374,7 @@ protected:
     std::unique_ptr<AbaNFe> abaNFe_;
     std::unique_ptr<ImpressaoFormulario> impressaoFormulario_;
     std::unique_ptr<ImpressaoEdoc> impressaoEdoc_;
+    std::unique_ptr<FaturamentoEdoc> faturamento_;
     void cancelarNFeSelecionadas(int32_t imprime = 0, const char* pergunta = nullptr) {
         cancelamentoNFe_->cancelarNFeSelecionadas(imprime, pergunta);
     }
@@ -483,7 +443,6 @@ protected:
 
 private:
     TOperacoesNFCe* operacoesNFCe_ = nullptr;
-    void recusarVendaCartao(const rtl::Variant& id_nota_fiscal, const std::string& texto);
     std::unique_ptr<AbaNFSe> abaNFSe_;
     void registrarRotinasNFe();
     // A facade in restricted mode: `tipo` into vTipo, the routine run, its error into the log in red.

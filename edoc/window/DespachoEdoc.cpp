@@ -92,7 +92,7 @@ void TF_eDocBase::registrarRotinasNFe() {
             MessageDlg(TextosEdocJanela::kReenviarEmailBoletos, mtConfirmation, mbYesNo) == mrYes) {
             RichProgresso->Lines->Clear();
             habilitaBotoes(false, false);
-            gerarBoletosNotas(*selecionarNFe(), opReenviar);
+            faturamento_->boletos().gerarBoletosNotas(*selecionarNFe(), opReenviar);
         }
     });
     registrarRotina(O::ExportaXml, Tipo::NFe, [this] {
@@ -186,7 +186,7 @@ void TF_eDocBase::alterarModoFacade() {
 void TF_eDocBase::btnReenviaClick(rtl::TObject*) {
     reenviarEmailFacade();
     if (TabSheetRomaneio->TabVisible()) {
-        EnviarEmailTransportadora(*selecionarNFe());
+        faturamento_->transportadora().EnviarEmailTransportadora(*selecionarNFe());
         enviarArquivosExpedicao(*selecionarNFe());
     }
 }

@@ -78,7 +78,7 @@ TEST_F(BoletosEdocTest, ARemessaVemDaContaDoPrimeiroTituloDoServico) {
         for (const auto& c : casos) {
             if (*c.sql)
                 Db().Execute(c.sql);
-            EXPECT_EQ(f.tipoRemessaContaPadrao(), c.tipo) << c.sql;
+            EXPECT_EQ(f.faturamento().boletos().tipoRemessaContaPadrao(), c.tipo) << c.sql;
         }
     });
     EXPECT_TRUE(ui->Done()) << ui->Pending();
@@ -219,13 +219,13 @@ TEST_F(BoletosEdocTest, OAlertaSoAbreComTituloSemBoleto) {
         Db().Execute("INSERT INTO DURNA_FIN.TITULO_RECEBER_BOLETO (ID_TITULO_RECEBER_BOLETO,"
                      " SEQUENCIAL_TITULO_RECEBER, NOME_ARQUIVO) VALUES (1, 9722, 'b.pdf')");
         TModalResult resposta = mrNone;
-        EXPECT_TRUE(f.confirmarAlertaBoleto(resposta));
+        EXPECT_TRUE(f.faturamento().boletos().confirmarAlertaBoleto(resposta));
         EXPECT_EQ(resposta, mrYes);
         Db().Execute("DELETE FROM DURNA_FIN.TITULO_RECEBER_BOLETO");
         ui->ExpectModal("F_eDoc_MensagemBoleto", [](TCustomForm& alerta) {
             Input::Click(*dynamic_cast<TButton*>(alerta.FindComponent("btnCancela")));
         });
-        EXPECT_FALSE(f.confirmarAlertaBoleto(resposta));
+        EXPECT_FALSE(f.faturamento().boletos().confirmarAlertaBoleto(resposta));
         EXPECT_EQ(resposta, mrCancel);
     });
     EXPECT_TRUE(ui->Done()) << ui->Pending();

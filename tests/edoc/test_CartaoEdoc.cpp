@@ -8,7 +8,7 @@
 #include <map>
 #include <memory>
 
-#include "edoc/window/CartaoEdoc.h"
+#include "edoc/faturamento/CartaoEdoc.h"
 #include "frame/U_DURNA.h"
 #include "integrations/checkout/Cielo_API_Checkout.h"
 #include "integrations/registry/ServicosIntegracao.h"
@@ -116,8 +116,8 @@ protected:
 TEST_F(CartaoEdocTest, NoCardSaleMeansNoCallAndNoLine) {
     Db().Execute("UPDATE DURNA_FIN.ESPECIE_COBRANCA SET TIPO = 'BO'");
     TF_eDoc& f = Janela();
-    f.consultarPagamentosCartao();
-    f.capturarTransacoesCartao();
+    f.faturamento().cartao().consultarPagamentosCartao();
+    f.faturamento().cartao().capturarTransacoesCartao();
     EXPECT_TRUE(CheckoutFalso::chamadas.empty());
     EXPECT_TRUE(Log(f).empty()) << ::testing::PrintToString(Log(f));
 }
@@ -125,7 +125,7 @@ TEST_F(CartaoEdocTest, NoCardSaleMeansNoCallAndNoLine) {
 TEST_F(CartaoEdocTest, CaptureFailureSendsItsNoteBackAndTheNextFollows) {
     CheckoutFalso::respostas["801"] = "Pedido não foi encontrado, Verifique.";
     TF_eDoc& f = Janela();
-    f.capturarTransacoesCartao();
+    f.faturamento().cartao().capturarTransacoesCartao();
     EXPECT_EQ(CheckoutFalso::chamadas, (std::vector<std::string>{"capturar 801", "capturar 802"}));
     const auto numero = [&](int id) {
         return Value("SELECT ESPECIE || ' ' || NUMERO_DOCUMENTO FROM DURNA_NFE.NOTA_FISCAL WHERE"
@@ -175,7 +175,7 @@ TEST_F(CartaoEdocTest, PaymentChecksOfEachNote) {
         c.prepara();
         TF_eDoc& f = Janela();
         f.RichProgresso->Lines->Clear();
-        f.consultarPagamentosCartao();
+        f.faturamento().cartao().consultarPagamentosCartao();
         std::vector<std::string> vermelhas;
         for (const std::string& l : LogComCor(f))
             if (l.rfind(TC::kConsultando, 0) != 0)

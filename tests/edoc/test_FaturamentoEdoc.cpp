@@ -42,6 +42,14 @@ INSERT INTO DURNA.AUTO_TEXTO (ID_AUTO_TEXTO, ID_PROCESSO_NOTIFICACAO, ASSUNTO, M
 UPDATE DURNA_FIS.EMPRESA SET MAIL_FATURAMENTO_SAIDA = 'faturamento@empresa.example' WHERE CODIGO_EMPRESA = 1;
 )");
     }
+    // The two notes of load list 60 approved, and its carrier 77 monitored.
+    void RomaneioMonitorado() {
+        Romaneio(2);
+        Db().Execute("UPDATE DURNA_VEN.TRANSPORTADORA SET UTILIZA_SISTEMA_MONITORAMENTO = 1");
+        Db().Execute(
+            "UPDATE DURNA_VEN.ROMANEIO SET SEQUENCIAL_TRANSPORTADORA = 77 WHERE SEQUENCIAL_ROMANEIO = 60");
+        Db().Execute("UPDATE DURNA_MAT.NOTA_SAIDA SET SITUACAO = 'I'");
+    }
     void NoRomaneio(const std::function<void(TF_eDocBase&)>& work) { AbreRomaneio(60, work); }
     // "<note> <operation>" per call the package recorded, in order.
     std::vector<std::string> Chamadas() {
@@ -69,7 +77,7 @@ TEST_F(FaturamentoEdocTest, QuaisNotasVaoAoFaturamentoSupplierPay) {
             Db().Execute("UPDATE DURNA_FIN.TIPO_ANALISE_CREDITO SET SUPPLIER_ENVIO_NFE_FSDA = :V",
                          {{"V", c.fsda}});
             f.selecionarNFe();
-            f.enviarFaturamentoSupplierPay();
+            f.faturamento().supplierPay().enviarFaturamentoSupplierPay();
             EXPECT_EQ(Chamadas().size(), c.vai ? 1u : 0u) << c.situacao << c.forma << c.fsda;
         }
     });
@@ -85,12 +93,12 @@ TEST_F(FaturamentoEdocTest, RecusasDoSupplierPay) {
         f.selecionarNFe();
         Db().Execute("UPDATE DURNA_VEN.PEDIDO SET SUPPLIER_VALIDADE_AUTORIZACAO = DATE '2000-01-01'"
                      " WHERE SEQUENCIAL_PEDIDO = 731");
-        EXPECT_THROW(f.validarPreAutorizacoesSupplierPay(), std::exception);
+        EXPECT_THROW(f.faturamento().supplierPay().validarPreAutorizacoesSupplierPay(), std::exception);
         EXPECT_TRUE(Chamadas().empty()); // the first note stopped it
 
         Db().Execute(
             "UPDATE DURNA_VEN.PEDIDO SET SUPPLIER_CODIGO_TRANSACAO = NULL WHERE SEQUENCIAL_PEDIDO = 731");
-        f.enviarFaturamentoSupplierPay();
+        f.faturamento().supplierPay().enviarFaturamentoSupplierPay();
         EXPECT_EQ(Situacao(731), "P");
         EXPECT_EQ(Chamadas(), std::vector<std::string>{"732 ENVIARFATURAMENTO"});
         const auto faturamento = Log(f);
@@ -119,7 +127,7 @@ TEST_F(FaturamentoEdocTest, EmailDaTransportadoraEmGruposDeDez) {
         db::TDataSet& notas = *f.selecionarNFe();
         notas.Last();
         ultima = notas.FieldByName("ID_NOTA_FISCAL")->AsString();
-        f.EnviarEmailTransportadora(notas);
+        f.faturamento().transportadora().EnviarEmailTransportadora(notas);
         const auto log = Log(f);
         EXPECT_EQ(std::count(log.begin(), log.end(),
                              std::string("E-mail do Romaneio (60) enviado para Transportadora (77).")),
@@ -175,7 +183,7 @@ TEST_F(FaturamentoEdocTest, SemNotaAutorizadaSemTextoOuSemEndereco) {
             SCOPED_TRACE(c.sql);
             Db().ExecuteScript(std::string(c.sql) + ";");
             const size_t antes = Log(f).size();
-            f.EnviarEmailTransportadora(*f.selecionarNFe());
+            f.faturamento().transportadora().EnviarEmailTransportadora(*f.selecionarNFe());
             const auto log = Log(f);
             if (!c.linha)
                 EXPECT_EQ(log.size(), antes);
@@ -193,7 +201,9 @@ TEST_F(FaturamentoEdocTest, ONativoAnexaXmlEDanfeNumaSoTransacao) {
     UsaNativo();
     Romaneio(2);
     Db().Execute("UPDATE DURNA_NFE.NOTA_FISCAL SET ARQUIVO_NFE = '<nfeProc/>'");
-    NoRomaneio([&](TF_eDocBase& f) { f.EnviarEmailTransportadora(*f.selecionarNFe()); });
+    NoRomaneio([&](TF_eDocBase& f) {
+        f.faturamento().transportadora().EnviarEmailTransportadora(*f.selecionarNFe());
+    });
     EXPECT_TRUE(ui->Done()) << ui->Pending();
     EXPECT_EQ(Value("SELECT COUNT(1) FROM DURNA.NOTIFICACAO").AsInteger(), 2);
     const auto anexos =
@@ -207,11 +217,7 @@ TEST_F(FaturamentoEdocTest, ONativoAnexaXmlEDanfeNumaSoTransacao) {
 // trip is cancelled once none is approved; each outcome is a line of the log.
 TEST_F(FaturamentoEdocTest, OViagemDoRomaneioVaiEVoltaDoMonitoramento) {
     UsaServidor();
-    Romaneio(2);
-    Db().Execute("UPDATE DURNA_VEN.TRANSPORTADORA SET UTILIZA_SISTEMA_MONITORAMENTO = 1");
-    Db().Execute(
-        "UPDATE DURNA_VEN.ROMANEIO SET SEQUENCIAL_TRANSPORTADORA = 77 WHERE SEQUENCIAL_ROMANEIO = 60");
-    Db().Execute("UPDATE DURNA_MAT.NOTA_SAIDA SET SITUACAO = 'I'");
+    RomaneioMonitorado();
     std::vector<std::string> chamadas;
     TExportacaoViagem exportacao;
     exportacao.Importar = [&](double, double romaneio, bool, std::string&, std::string&, int& protocolo,
@@ -231,9 +237,9 @@ TEST_F(FaturamentoEdocTest, OViagemDoRomaneioVaiEVoltaDoMonitoramento) {
     rtl::ScopeExit desfaz([] { RegistraExportacaoViagem({}); });
     NoRomaneio([&](TF_eDocBase& f) {
         f.selecionarNFe();
-        f.enviarXmlViagemMonitoramento();
-        f.enviarXmlViagemMonitoramento();          // sent already: nothing
-        f.cancelarIntegracaoViagemMonitoramento(); // approved notes left: nothing
+        f.faturamento().monitoramentoViagem().enviarXmlViagemMonitoramento();
+        f.faturamento().monitoramentoViagem().enviarXmlViagemMonitoramento(); // sent already: nothing
+        f.cancelarIntegracaoViagemMonitoramento();                            // approved notes left: nothing
         Db().Execute("UPDATE DURNA_MAT.NOTA_SAIDA SET SITUACAO = 'C'");
         f.cancelarIntegracaoViagemMonitoramento();
         const auto log = Log(f);
@@ -242,6 +248,35 @@ TEST_F(FaturamentoEdocTest, OViagemDoRomaneioVaiEVoltaDoMonitoramento) {
     });
     EXPECT_TRUE(ui->Done()) << ui->Pending();
     EXPECT_EQ(chamadas, (std::vector<std::string>{"importar 60", "cancelar 5501 60"}));
+}
+
+// "Monitoramento" sends the ticked notes' load list to the trip monitoring only when the button is enabled
+// and the question is answered Yes.
+TEST_F(FaturamentoEdocTest, OBotaoMonitoramentoEnviaSoDepoisDeConfirmado) {
+    UsaServidor();
+    RomaneioMonitorado();
+    std::vector<std::string> chamadas;
+    TExportacaoViagem exportacao;
+    exportacao.Importar = [&](double, double romaneio, bool, std::string&, std::string&, int& protocolo,
+                              std::string&) {
+        chamadas.push_back("importar " + rtl::FloatToStr(romaneio));
+        protocolo = 5501;
+    };
+    RegistraExportacaoViagem(exportacao);
+    rtl::ScopeExit desfaz([] { RegistraExportacaoViagem({}); });
+    const char* pergunta = "Confirma o envio do XML Viagem para Monitoramento?";
+    NoRomaneio([&](TF_eDocBase& f) {
+        f.btnMonitoramento->Enabled = false;
+        f.btnMonitoramento->OnClick(f.btnMonitoramento); // no question, nothing sent
+        f.btnMonitoramento->Enabled = true;
+        ui->ExpectMessage(pergunta, mrNo);
+        f.btnMonitoramento->OnClick(f.btnMonitoramento);
+        EXPECT_TRUE(chamadas.empty());
+        ui->ExpectMessage(pergunta, mrYes);
+        f.btnMonitoramento->OnClick(f.btnMonitoramento);
+    });
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    EXPECT_EQ(chamadas, std::vector<std::string>{"importar 60"});
 }
 
 // After an NF-e send a company that monitors its trips through the trip-monitoring window hands it each
@@ -274,14 +309,14 @@ TEST_F(FaturamentoEdocTest, AJanelaDeMonitoramentoRecebeORomaneioDepoisDoEnvio) 
         });
         rtl::ScopeExit desfaz([] { RegistraEnvioMonitoramento({}); });
         NoRomaneio([&](TF_eDocBase& f) {
-            ASSERT_EQ(f.integraMonitoramentoViagem(), c.entrega);
+            ASSERT_EQ(f.faturamento().monitoramentoViagem().integraMonitoramentoViagem(), c.entrega);
             if (!c.entrega)
                 return;
-            f.integrarMonitoramentoViagem();
+            f.faturamento().monitoramentoViagem().integrarMonitoramentoViagem();
             // Sent already (the window keeps its status): the next hand-over skips it.
             Db().Execute(
                 "UPDATE DURNA_VEN.ROMANEIO SET STATUS_MONITORAMENTO = '1' WHERE SEQUENCIAL_ROMANEIO = 60");
-            f.integrarMonitoramentoViagem();
+            f.faturamento().monitoramentoViagem().integrarMonitoramentoViagem();
             const auto log = Log(f);
             EXPECT_EQ(std::count(log.begin(), log.end(), "Iniciando Integração"), 2);
             EXPECT_NE(std::find(log.begin(), log.end(), "Envio da Integração Concluída!"), log.end());
@@ -307,10 +342,10 @@ TEST_F(FaturamentoEdocTest, ARecusaDaJanelaDeMonitoramentoApareceComoErro) {
     });
     rtl::ScopeExit desfaz([] { RegistraEnvioMonitoramento({}); });
     NoRomaneio([&](TF_eDocBase& f) {
-        f.integrarMonitoramentoViagem();
+        f.faturamento().monitoramentoViagem().integrarMonitoramentoViagem();
         EXPECT_EQ(envios, 0);
         Db().Execute("UPDATE DURNA_MAT.NOTA_SAIDA SET SITUACAO = 'I'");
-        f.integrarMonitoramentoViagem();
+        f.faturamento().monitoramentoViagem().integrarMonitoramentoViagem();
         const auto log = Log(f);
         EXPECT_NE(
             std::find(log.begin(), log.end(), "Erro: Atenção Viagem Agendada, utilize a opção resolve!"),

@@ -1,9 +1,33 @@
 #pragma once
 // Card sales through the checkout's payment link, around an NF-e send and resolve of both managers: the
 // pre-authorisation of each authorised note's order checked, and its transaction captured.
+#include <functional>
 #include <string>
 
+#include "edoc/faturamento/ContextoFaturamentoEdoc.h"
+#include "platform/db/DBTables.h"
 #include "platform/rtl/DateUtils.h"
+#include "platform/rtl/Variant.h"
+
+class ICieloCheckout;
+
+// Card sales of the selected notes (key 1) at the checkout: before a load list's send each authorised note's
+// pre-authorisation is checked, after a send or resolve its transaction is captured. A note that fails goes
+// back to "P" with one red line; nothing reaches the caller.
+class CartaoEdoc : private ServicoFaturamentoEdoc {
+public:
+    explicit CartaoEdoc(IContextoFaturamentoEdoc& contexto) : ServicoFaturamentoEdoc(contexto) {}
+
+    void consultarPagamentosCartao();
+    void capturarTransacoesCartao();
+
+private:
+    void recusarVendaCartao(const rtl::Variant& id_nota_fiscal, const std::string& texto);
+    // Each card sale of the selected notes: its line (`texto` and the document), the checkout made on first
+    // use, then `passo`; a sale whose step fails is refused with the translated text and the next follows.
+    void paraCadaVendaCartao(const char* texto,
+                             const std::function<void(ICieloCheckout&, db::TDataSet&)>& passo);
+};
 
 // A card pre-authorisation as the order's newest history row of operation "F" gives it.
 struct PreAutorizacaoCartao {

@@ -1,8 +1,11 @@
 // The Supplier Pay steps of both managers: the receivables-financing service is reached through the
 // database package DURNA_VEN.PKG_SUPPLIER_PAY; the window picks the notes and logs each step.
+#include "edoc/faturamento/SupplierPayEdoc.h"
+
+#include <memory>
+
 #include "edoc/U_NFeRotinas.h"
-#include "edoc/window/C_eDoc.h"
-#include "edoc/window/FaturamentoEdocSQL.h"
+#include "edoc/faturamento/FaturamentoEdocSQL.h"
 #include "frame/CommonHelpers.h"
 #include "frame/U_DURNA.h"
 #include "platform/rtl/SysUtils.h"
@@ -27,7 +30,7 @@ std::unique_ptr<db::TQuery> clientesSupplierPay(int filtrarAutorizada) {
 
 } // namespace
 
-void TF_eDocBase::validarPreAutorizacoesSupplierPay() {
+void SupplierPayEdoc::validarPreAutorizacoesSupplierPay() {
     auto clientes = clientesSupplierPay(0);
     for (; !clientes->Eof(); clientes->Next()) {
         exibirLog("Supplier Pay - Validando Pré-Autorizações..." +
@@ -44,7 +47,7 @@ void TF_eDocBase::validarPreAutorizacoesSupplierPay() {
     }
 }
 
-void TF_eDocBase::enviarFaturamentoSupplierPay() {
+void SupplierPayEdoc::enviarFaturamentoSupplierPay() {
     auto clientes = clientesSupplierPay(1);
     for (; !clientes->Eof(); clientes->Next()) {
         const rtl::Variant id = clientes->FieldByName("ID_NOTA_FISCAL")->Value();
@@ -60,7 +63,7 @@ void TF_eDocBase::enviarFaturamentoSupplierPay() {
     }
 }
 
-void TF_eDocBase::solicitarBoletosSupplierPay() {
+void SupplierPayEdoc::solicitarBoletosSupplierPay() {
     auto clientes = clientesSupplierPay(1);
     for (; !clientes->Eof(); clientes->Next()) {
         exibirLog("Supplier Pay - Solicitando Boletos ..." + clientes->FieldByName("DOCUMENTO")->AsString(),
@@ -74,7 +77,7 @@ void TF_eDocBase::solicitarBoletosSupplierPay() {
     }
 }
 
-void TF_eDocBase::cancelarFaturamentoSupplierPay(double id_nota_fiscal) {
+void SupplierPayEdoc::cancelarFaturamentoSupplierPay(double id_nota_fiscal) {
     auto nota = NewQuery({FES::Q_SupplierNotaCancelamento});
     nota->ParamByName("id_nota_fiscal").SetAsFloat(id_nota_fiscal);
     nota->Open();

@@ -1,11 +1,14 @@
 // What both managers hand to the trip monitoring and the traceability after sending or cancelling NF-e:
 // each load list of the selected notes whose carrier is monitored goes as a trip (or its trip is
 // cancelled), and each of their load lists with traceable customers sends its orders' XML.
+#include "edoc/faturamento/MonitoramentoViagemEdoc.h"
+
 #include "edoc/MonitoramentoEdoc.h"
-#include "edoc/window/C_eDoc.h"
+#include "edoc/TextosEdocJanela.h"
 #include "frame/CommonHelpers.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Dialogs.h"
+#include "platform/vcl/StdCtrls.h"
 
 using namespace vcl;
 
@@ -75,7 +78,7 @@ std::string numero(db::TField* f) {
 
 } // namespace
 
-void TF_eDocBase::enviarXmlViagemMonitoramento() {
+void MonitoramentoViagemEdoc::enviarXmlViagemMonitoramento() {
     const TExportacaoViagem& exportacao = ExportacaoViagem();
     auto romaneios = NewQuery({Q_RomaneioEnvioXMLMonitoramento});
     romaneios->Open();
@@ -105,7 +108,7 @@ void TF_eDocBase::enviarXmlViagemMonitoramento() {
     }
 }
 
-void TF_eDocBase::cancelarIntegracaoViagemMonitoramento() {
+void MonitoramentoViagemEdoc::cancelarIntegracaoViagemMonitoramento() {
     const TExportacaoViagem& exportacao = ExportacaoViagem();
     auto romaneios = NewQuery({Q_RomaneioEnvioXMLMonitoramento});
     romaneios->Open();
@@ -137,7 +140,7 @@ void TF_eDocBase::cancelarIntegracaoViagemMonitoramento() {
     }
 }
 
-void TF_eDocBase::enviarXmlSafeTraceRomaneios() {
+void MonitoramentoViagemEdoc::enviarXmlSafeTraceRomaneios() {
     const TExportacaoViagem& exportacao = ExportacaoViagem();
     auto romaneios = NewQuery({Q_RomaneioXMLSafeTrace});
     romaneios->Open();
@@ -156,7 +159,7 @@ void TF_eDocBase::enviarXmlSafeTraceRomaneios() {
     }
 }
 
-bool TF_eDocBase::integraMonitoramentoViagem() {
+bool MonitoramentoViagemEdoc::integraMonitoramentoViagem() {
     auto parametros = NewQuery({Q_ValidaMonitoramentoInegracao});
     parametros->ParamByName("codigo_empresa").SetAsFloat(empresaAtiva());
     parametros->Open();
@@ -168,7 +171,7 @@ bool TF_eDocBase::integraMonitoramentoViagem() {
     return layout == "T" || (!Nativo && layout == "A");
 }
 
-void TF_eDocBase::integrarMonitoramentoViagem() {
+void MonitoramentoViagemEdoc::integrarMonitoramentoViagem() {
     auto romaneios = NewQuery({Q_RomaneioEnvioMonitoramentoViagem});
     romaneios->Open();
     if (romaneios->IsEmpty())
@@ -186,7 +189,7 @@ void TF_eDocBase::integrarMonitoramentoViagem() {
         exibirLog(" ", clBlack);
         try {
             const TEnvioMonitoramentoResultado r =
-                registrada(envio)(*this, static_cast<int>(empresaAtiva()),
+                registrada(envio)(contexto_.Janela(), static_cast<int>(empresaAtiva()),
                                   romaneios->FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat());
             if (r.viagemFaturada) {
                 exibirLog("Envio da Integração Concluída!", clGreen);
@@ -200,7 +203,7 @@ void TF_eDocBase::integrarMonitoramentoViagem() {
     }
 }
 
-void TF_eDocBase::BtnMonitoramentoClick(rtl::TObject*) {
+void MonitoramentoViagemEdoc::BtnMonitoramentoClick(rtl::TObject*) {
     if (btnMonitoramento->Enabled() && MessageDlg(kConfirmaEnvio, mtConfirmation, mbYesNo) == mrYes) {
         selecionarNFe(); // the ticked notes under key 1
         enviarXmlViagemMonitoramento();

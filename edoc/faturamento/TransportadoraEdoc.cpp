@@ -1,10 +1,12 @@
 // The carrier e-mail of both managers: the notes of each load list that left with authorised notes,
 // queued in DURNA.NOTIFICACAO for the carrier's addresses in groups of at most ten.
+#include "edoc/faturamento/TransportadoraEdoc.h"
+
 #include <fstream>
 #include <sstream>
+#include <vector>
 
-#include "edoc/window/C_eDoc.h"
-#include "edoc/window/FaturamentoEdocSQL.h"
+#include "edoc/faturamento/FaturamentoEdocSQL.h"
 #include "frame/CommonHelpers.h"
 #include "frame/U_DURNA.h"
 #include "platform/db/TransactionGuard.h"
@@ -108,7 +110,7 @@ void inserirNotificacao(const rtl::Variant& id, db::TDataSet& texto, db::TDataSe
 
 } // namespace
 
-void TF_eDocBase::EnviarEmailTransportadora(db::TDataSet& query) {
+void TransportadoraEdoc::EnviarEmailTransportadora(db::TDataSet& query) {
     rtl::ScopeExit limpa([] { LimpaClausulaIn(15); });
     LimpaClausulaIn(15);
     // The notifications name the last given note and its company.
@@ -160,7 +162,7 @@ void TF_eDocBase::EnviarEmailTransportadora(db::TDataSet& query) {
                         if (chave.empty() || !query.Locate("CHAVE_ACESSO", rtl::Variant(chave)))
                             continue;
                         anexar(id, chave + ".xml", query.FieldByName("ARQUIVO_NFE")->AsString());
-                        anexar(id, chave + ".pdf", conteudoArquivo(abaNFe_->pdfNFe(query, false)));
+                        anexar(id, chave + ".pdf", conteudoArquivo(pdfNFe(query, false)));
                     }
                 transacao.Commit();
                 enviado = true;

@@ -25,4 +25,10 @@ extern const char* const GeraNossoNumero;
 extern const char* const GruposHomologacao;
 // QUANTIDADE: receivables of the outgoing notes under key 9 without a stored slip.
 extern const char* const TitulosSemBoleto;
+// The outgoing notes of the ids under key 7, newest first: company, the load list's DISTRIBUIR, MARCHANT
+// (its orders whose representative is the customer with commission composition 'R'), the load list,
+// DUPLICATA ('S' when the charging type of the order, else of the note, is 'CA') and the note; ORIGEM.
+extern const char* const Q_Documentos_Financeiros;
+// QUANTIDADE: receivable titles of the outgoing notes under key 9 still open.
+extern const char* const TitulosAbertos;
 } // namespace BoletosEdocSQL

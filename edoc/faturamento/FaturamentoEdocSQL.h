@@ -25,4 +25,7 @@ extern const char* const AutoTexto;
 extern const char* const Q_DadosEmailTransp;
 extern const char* const Q_InserirNotificacao;
 extern const char* const InserirAnexoNotificacao;
+// QUANTIDADE: items of the load list's orders (:sequencial_romaneio) bound to lots of a product whose
+// material has an EFD item type.
+extern const char* const RomaneioItemLote;
 } // namespace FaturamentoEdocSQL

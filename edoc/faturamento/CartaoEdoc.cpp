@@ -1,13 +1,12 @@
 // The card checks of both managers. The checkout client is reached through the integrations' contract;
 // each note stands alone: a failure puts it back in processing with one red line and the next follows.
-#include "edoc/window/CartaoEdoc.h"
+#include "edoc/faturamento/CartaoEdoc.h"
 
 #include <cmath>
 #include <memory>
 
 #include "edoc/U_NFeRotinas.h"
-#include "edoc/window/C_eDoc.h"
-#include "edoc/window/FaturamentoEdocSQL.h"
+#include "edoc/faturamento/FaturamentoEdocSQL.h"
 #include "frame/CommonHelpers.h"
 #include "frame/U_DURNA.h"
 #include "integrations/registry/ServicosIntegracao.h"
@@ -54,7 +53,7 @@ PreAutorizacaoCartao preAutorizacao(const rtl::Variant& pedido) {
 
 } // namespace
 
-void TF_eDocBase::recusarVendaCartao(const rtl::Variant& id_nota_fiscal, const std::string& texto) {
+void CartaoEdoc::recusarVendaCartao(const rtl::Variant& id_nota_fiscal, const std::string& texto) {
     try {
         setarSituacaoNFeProcessamento(id_nota_fiscal.AsFloat(0));
     } catch (const std::exception& e) {
@@ -63,7 +62,8 @@ void TF_eDocBase::recusarVendaCartao(const rtl::Variant& id_nota_fiscal, const s
     exibirLog(texto, clRed);
 }
 
-void TF_eDocBase::capturarTransacoesCartao() {
+void CartaoEdoc::paraCadaVendaCartao(const char* texto,
+                                     const std::function<void(ICieloCheckout&, db::TDataSet&)>& passo) {
     auto vendas = vendasCartao();
     if (vendas->IsEmpty())
         return;
@@ -71,15 +71,10 @@ void TF_eDocBase::capturarTransacoesCartao() {
     for (vendas->First(); !vendas->Eof(); vendas->Next()) {
         const rtl::Variant id = vendas->FieldByName("ID_NOTA_FISCAL")->Value();
         try {
-            exibirLog(TCA::kAtualizando + vendas->FieldByName("DOCUMENTO")->AsString(), clBlack);
+            exibirLog(texto + vendas->FieldByName("DOCUMENTO")->AsString(), clBlack);
             if (!checkout)
                 checkout = CriaCieloCheckout();
-            std::string json;
-            const std::string resultado =
-                checkout->CapturarTransacao(vendas->FieldByName("SEQUENCIAL_PEDIDO")->AsString(), json);
-            if (resultado != "OK")
-                throw rtl::Exception(resultado);
-            exibirLog(TCA::kTransacaoOk, clGreen);
+            passo(*checkout, *vendas);
         } catch (const rtl::EAbort&) {
             throw;
         } catch (const std::exception& e) {
@@ -88,31 +83,28 @@ void TF_eDocBase::capturarTransacoesCartao() {
     }
 }
 
-void TF_eDocBase::consultarPagamentosCartao() {
-    auto vendas = vendasCartao();
-    if (vendas->IsEmpty())
-        return;
-    std::unique_ptr<ICieloCheckout> checkout;
-    for (vendas->First(); !vendas->Eof(); vendas->Next()) {
-        const rtl::Variant id = vendas->FieldByName("ID_NOTA_FISCAL")->Value();
-        const std::string pedido = vendas->FieldByName("SEQUENCIAL_PEDIDO")->AsString();
-        try {
-            exibirLog(TCA::kConsultando + vendas->FieldByName("DOCUMENTO")->AsString(), clBlack);
-            if (!checkout)
-                checkout = CriaCieloCheckout();
-            std::string json;
-            const std::string resultado = checkout->ConsultarPagamentoCheckoutOrderNumber(pedido, json);
-            if (resultado != "OK")
-                throw rtl::Exception(resultado);
-            const std::string falha = verificarPreAutorizacaoCartao(
-                preAutorizacao(vendas->FieldByName("SEQUENCIAL_PEDIDO")->Value()), DataHoraServidor(),
-                vendas->FieldByName("VALOR_TOTAL")->Value().AsFloat(0), pedido);
-            if (!falha.empty())
-                recusarVendaCartao(id, falha);
-        } catch (const rtl::EAbort&) {
-            throw;
-        } catch (const std::exception& e) {
-            recusarVendaCartao(id, TraduzMensagemErro(e.what()));
-        }
-    }
+void CartaoEdoc::capturarTransacoesCartao() {
+    paraCadaVendaCartao(TCA::kAtualizando, [this](ICieloCheckout& checkout, db::TDataSet& venda) {
+        std::string json;
+        const std::string resultado =
+            checkout.CapturarTransacao(venda.FieldByName("SEQUENCIAL_PEDIDO")->AsString(), json);
+        if (resultado != "OK")
+            throw rtl::Exception(resultado);
+        exibirLog(TCA::kTransacaoOk, clGreen);
+    });
+}
+
+void CartaoEdoc::consultarPagamentosCartao() {
+    paraCadaVendaCartao(TCA::kConsultando, [this](ICieloCheckout& checkout, db::TDataSet& venda) {
+        const std::string pedido = venda.FieldByName("SEQUENCIAL_PEDIDO")->AsString();
+        std::string json;
+        const std::string resultado = checkout.ConsultarPagamentoCheckoutOrderNumber(pedido, json);
+        if (resultado != "OK")
+            throw rtl::Exception(resultado);
+        const std::string falha = verificarPreAutorizacaoCartao(
+            preAutorizacao(venda.FieldByName("SEQUENCIAL_PEDIDO")->Value()), DataHoraServidor(),
+            venda.FieldByName("VALOR_TOTAL")->Value().AsFloat(0), pedido);
+        if (!falha.empty())
+            recusarVendaCartao(venda.FieldByName("ID_NOTA_FISCAL")->Value(), falha);
+    });
 }

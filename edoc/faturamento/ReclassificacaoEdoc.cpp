@@ -1,12 +1,22 @@
 // The reclassification webhook of a load list, through the integrations' contract.
-#include "edoc/window/C_eDoc.h"
+#include "edoc/faturamento/ReclassificacaoEdoc.h"
+
+#include "edoc/TextosEdocJanela.h"
+#include "edoc/faturamento/FaturamentoEdocSQL.h"
+#include "frame/CommonHelpers.h"
 #include "frame/U_DURNA.h"
 #include "frame/U_Funcoes.h"
 #include "integrations/registry/ServicosIntegracao.h"
 #include "platform/rtl/SysUtils.h"
 
-void TF_eDocBase::enviarReclassificacaoWebhook(const std::string& AId_Reclassificacao,
-                                               const std::string& AOperacao) {
+bool romaneioPossuiItemLote(double sequencial_romaneio) {
+    auto q = NewQuery({FaturamentoEdocSQL::RomaneioItemLote});
+    q->ParamByName("sequencial_romaneio").SetValue(rtl::Variant(sequencial_romaneio));
+    q->Open();
+    return q->FieldByName("QUANTIDADE")->Value().AsInteger(0) > 0;
+}
+
+void enviarReclassificacaoWebhook(const std::string& AId_Reclassificacao, const std::string& AOperacao) {
     try {
         if (!romaneioPossuiItemLote(TextoParaValor(AId_Reclassificacao, 0)) ||
             !ExisteRecursoIntegracao("MorvelinWebhooks", "Reclassificacao"))

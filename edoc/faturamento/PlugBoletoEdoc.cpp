@@ -3,8 +3,8 @@
 // bank numbers they lack, the batch handed to the slip-service client, and the slips fetched and printed.
 #include <memory>
 
-#include "edoc/window/BoletosEdocSQL.h"
-#include "edoc/window/C_eDoc.h"
+#include "edoc/faturamento/BoletosEdocSQL.h"
+#include "edoc/faturamento/BoletosFaturamento.h"
 #include "frame/CommonHelpers.h"
 #include "frame/U_DURNA.h"
 #include "platform/rtl/ScopeGuard.h"
@@ -28,7 +28,7 @@ std::string textoSemNossoNumero(const std::string& titulo, const std::string& er
 // The queries of one run, with what their before-open handlers do; closed when the run ends.
 class TConsultasPlugBoleto {
 public:
-    explicit TConsultasPlugBoleto(TF_eDocBase& janela) : janela_(janela) {
+    explicit TConsultasPlugBoleto(const TF_eDocBase_Components& janela) : janela_(janela) {
         notas = NewQuery({BES::Q_NotasPlugBoleto});
         notas->BeforeOpen = [this](db::TDataSet* d) { Q_NotasPlugBoletoBeforeOpen(d); };
         notaSaida = NewQuery({BES::Q_NotaSaidaPlugBoleto});
@@ -116,7 +116,7 @@ private:
         parametros->ParamByName("DATA_BASE").SetAsDateTime(rtl::Date());
     }
 
-    TF_eDocBase& janela_;
+    const TF_eDocBase_Components& janela_;
 };
 
 void limparChavesPlugBoleto() {
@@ -126,7 +126,7 @@ void limparChavesPlugBoleto() {
 
 } // namespace
 
-std::string TF_eDocBase::tipoRemessaContaPadrao() {
+std::string BoletosFaturamento::tipoRemessaContaPadrao() {
     TConsultasPlugBoleto consultas(*this);
     consultas.reabrirNotas();
     consultas.restaurarParametros();
@@ -140,7 +140,7 @@ std::string TF_eDocBase::tipoRemessaContaPadrao() {
     return tipo.empty() ? "SM" : tipo;
 }
 
-std::string TF_eDocBase::gerarNossoNumeroTitulo(int32_t sequencial_titulo_receber) {
+std::string BoletosFaturamento::gerarNossoNumeroTitulo(int32_t sequencial_titulo_receber) {
     auto q = NewQuery({BES::GeraNossoNumero});
     db::TDatabase& banco = *q->Database();
     try {
@@ -158,7 +158,7 @@ std::string TF_eDocBase::gerarNossoNumeroTitulo(int32_t sequencial_titulo_recebe
     }
 }
 
-void TF_eDocBase::incluirBoletosPlugBoleto() {
+void BoletosFaturamento::incluirBoletosPlugBoleto() {
     TConsultasPlugBoleto consultas(*this);
     // The in-process manager clears the keys whatever happens; the server's errors leave them for a look.
     rtl::ScopeFail limpaNaFalha([this] {
@@ -195,12 +195,13 @@ void TF_eDocBase::incluirBoletosPlugBoleto() {
     consultas.reabrirSolicita();
     db::TQuery& solicita = *consultas.solicita;
     if (!solicita.IsEmpty()) {
-        auto boletos = CriaImpressaoBoleto(this);
+        auto boletos = CriaImpressaoBoleto(&contexto_.Janela());
         db::TDataSet& selecao = *selecionarNFe();
         boletos->Empresa =
             selecao.IsEmpty() ? empresaAtiva() : selecao.FieldByName("CODIGO_EMPRESA")->AsFloat();
         boletos->SetEnviaBoletoApenasSeNaoExistir(false);
-        ::GerarPDFBoletoPlugBoleto(this, &solicita, "GESTAO_VENDAS", RichProgresso, "", "E-DOC");
+        ::GerarPDFBoletoPlugBoleto(&contexto_.Janela(), &solicita, "GESTAO_VENDAS", RichProgresso, "",
+                                   "E-DOC");
         if (Nativo) {
             rtl::TStringList arquivos;
             for (solicita.First(); !solicita.Eof(); solicita.Next()) {
