@@ -113,16 +113,8 @@ TF_eDocBase::TF_eDocBase(rtl::TComponent* AOwner, bool nativo) : TF_Single_Form5
             {"b_DesmarcarTodos", &TSpeedButton::OnClick, &F::b_DesmarcarTodosClick},
             {"b_InverterSelecao", &TSpeedButton::OnClick, &F::b_InverterSelecaoClick},
             {"btnContingencia", &TSpeedButton::OnClick, &F::btnContingenciaClick},
-            {"btnObservacoesCompraGado", &TButton::OnClick, &F::btnObservacoesCompraGadoClick},
             {"btnReenvia", &TButton::OnClick, &F::btnReenviaClick},
-            {"btnExporta", &TButton::OnClick, &F::btnExportaClick},
-            {"btnInutiliza", &TButton::OnClick, &F::btnInutilizaClick},
-            {"btnPreview", &TButton::OnClick, &F::btnPreviewClick},
-            {"btnImprime", &TButton::OnClick, &F::btnImprimeClick},
             {"btnExportaRomaneioExcel", &TSpeedButton::OnClick, &F::btnExportaRomaneioExcelClick},
-            {"comboModo", &TComboBox::OnChange, &F::comboModoChange},
-            {"comboModo", &TComboBox::OnCloseUp, &F::comboModoCloseUp},
-            {"comboModo", &TComboBox::OnDrawItem, &F::comboModoDrawItem},
             {"btnDocumentos", &TButton::OnClick, &F::btnDocumentosClick},
             {"btnDocumentosPy", &TButton::OnClick, &F::btnDocumentosClick},
             {"btnTermoCompromisso", &TButton::OnClick, &F::btnTermoCompromissoClick},
@@ -140,6 +132,7 @@ TF_eDocBase::TF_eDocBase(rtl::TComponent* AOwner, bool nativo) : TF_Single_Form5
             {"btnObservacaoMDFe", &TButton::OnClick, &F::btnObservacaoMDFeClick},
         });
     btnObservacoesRomaneio->OnClick = [this](TObject*) { observacoes(); };
+    btnObservacoesCompraGado->OnClick = [this](TObject*) { observacoes(); };
     // The control rows of the load list's current outgoing note.
     Q_VerificaControle->BeforeOpen = [this](db::TDataSet*) {
         Q_VerificaControle->ParamByName("P_NOTA_SAIDA")
@@ -150,6 +143,20 @@ TF_eDocBase::TF_eDocBase(rtl::TComponent* AOwner, bool nativo) : TF_Single_Form5
     Q_UsuarioPreferencias->SQL().SetText(ImpressaoEdocSQL::UsuarioPreferencias);
     UPD_UsuarioPreferencias->ModifySQL().SetText(ImpressaoEdocSQL::ModificaPreferencias);
     UPD_UsuarioPreferencias->InsertSQL().SetText(ImpressaoEdocSQL::InserePreferencias);
+    despachoEdoc_ = std::make_unique<DespachoEdoc>(*this, abaNFe_, abaCTe_, abaMDFe_, abaNFSe_);
+    btnExporta->OnClick = [this](TObject*) { despachoEdoc_->exportarXmlFacade(); };
+    btnInutiliza->OnClick = [this](TObject*) {
+        RichProgresso->Lines->Clear();
+        despachoEdoc_->inutilizarFacade();
+    };
+    btnPreview->OnClick = [this](TObject*) { despachoEdoc_->previewFacade(); };
+    btnImprime->OnClick = [this](TObject*) { despachoEdoc_->imprimeFacade(); };
+    modosEdoc_ = std::make_unique<ModosEdoc>(*this, *despachoEdoc_);
+    comboModo->OnChange = [this](TObject* s) { modosEdoc_->comboModoChange(s); };
+    comboModo->OnCloseUp = [this](TObject* s) { modosEdoc_->comboModoCloseUp(s); };
+    comboModo->OnDrawItem = [this](TWinControl* c, int i, TRect r, TOwnerDrawState e) {
+        modosEdoc_->comboModoDrawItem(c, i, r, e);
+    };
     registrarRotinasNFe();
     cancelamentoNFe_ = std::make_unique<CancelamentoNFe>(*this);
     impressaoFormulario_ = std::make_unique<ImpressaoFormulario>(*this);
@@ -247,8 +254,8 @@ void TF_eDocBase::FormShow(rtl::TObject*) {
     vPermiteContigenciaFSDA = permiteContingenciaFSDA(empresaAtiva());
     comboModo->Style = vPermiteContigenciaFSDA ? csDropDownList : csOwnerDrawFixed;
     lembrarModoAplicado();
-    HabilitarControleContingenciaEPEC(true);
-    TrataIndicadoresContingencia(formaEmissaoSelecionada());
+    modosEdoc_->HabilitarControleContingenciaEPEC(true);
+    modosEdoc_->TrataIndicadoresContingencia(formaEmissaoSelecionada());
 }
 
 void TF_eDocBase::FormClose(rtl::TObject*, TCloseAction& Action) {
@@ -564,6 +571,23 @@ void TF_eDocBase::exibirLog(const std::string& texto, TColor cor) {
     Application->ProcessMessages();
 }
 
+void TF_eDocBase::Registra_Log_Retorno(const std::string& form, const std::string& action,
+                                       const std::string& obs) {
+    try {
+        db::TQuery q(nullptr);
+        q.SetDatabaseName("Data_Base");
+        q.SQL().SetText(eDocBaseSQL::LogRetorno);
+        q.ParamByName("FORM").SetAsString(form);
+        q.ParamByName("ACTION").SetAsString(action);
+        q.ParamByName("OBS").SetAsString(obs);
+        q.ExecSQL();
+    } catch (const std::exception& e) {
+        // An audit row that could not be written is said, never passed over.
+        exibirLog("Não foi possível registrar o log de " + action + ": " + TraduzMensagemErro(e.what()),
+                  clRed);
+    }
+}
+
 void TF_eDocBase::habilitaBotoes(bool habilitar, bool manterExtras) {
     for (TButton* b : {btnEnvia, btnResolve, btnCancela, btnImprime, btnPreview, btnReenvia, btnExporta,
                        btnInutiliza, btnEncerra, btnAtualizaStatus, btnObservacoesRomaneio, btnDocumentos,
@@ -762,36 +786,31 @@ void TF_eDocBase::restaurarSelecao(db::TDataSet& dataset) {
 }
 
 TFormaEmissao TF_eDocBase::formaEmissaoSelecionada() const {
-    const int i = comboModo->ItemIndex();
-    const std::string texto =
-        i >= 0 && i < comboModo->Items->Count() ? comboModo->Items->Get(i) : std::string();
-    const bool fsda = Nativo ? texto == "FS-DA" : comboModo->ItemIndex() == 1;
-    if (fsda)
-        return {5, "FS-DA", ""};
-    if (texto == "SVC-AN")
-        return {6, "SVC-AN", ""};
-    if (texto == "SVC-RS")
-        return {7, "SVC-RS", ""};
-    if (texto == "EPEC")
-        return {4, "EPEC", ""};
-    return {1, "Normal", ""};
+    return modosEdoc_->formaEmissaoSelecionada();
 }
 
 std::string TF_eDocBase::motivoContingenciaSelecionado() const {
-    return ComboBoxMotivoContingencia->Text();
+    return modosEdoc_->motivoContingenciaSelecionado();
 }
 
 void TF_eDocBase::carregarMotivosContingencia(const std::string& lista) {
-    ComboBoxMotivoContingencia->Items->Clear();
-    std::string resto = lista;
-    while (!rtl::Trim(resto).empty()) {
-        int p = rtl::Pos(";", resto);
-        std::string parte = p > 0 ? rtl::Copy(resto, 1, p - 1) : resto;
-        if (!rtl::Trim(parte).empty())
-            ComboBoxMotivoContingencia->Items->Add(rtl::Trim(parte));
-        rtl::Delete(resto, 1, p > 0 ? p : rtl::Length(resto));
-    }
-    ComboBoxMotivoContingencia->ItemIndex = -1;
+    modosEdoc_->carregarMotivosContingencia(lista);
+}
+
+void TF_eDocBase::validarModo(const std::string& retorno) {
+    modosEdoc_->validarModo(retorno);
+}
+
+bool TF_eDocBase::permiteContingenciaFSDA(double codigo_empresa) {
+    return modosEdoc_->permiteContingenciaFSDA(codigo_empresa);
+}
+
+void TF_eDocBase::lembrarModoAplicado() {
+    modosEdoc_->lembrarModoAplicado();
+}
+
+int TF_eDocBase::indiceModoAplicado() const {
+    return modosEdoc_->indiceModoAplicado();
 }
 
 void TF_eDocBase::exibirLogRetorno(const TRetornoManager& retorno, const std::string& prefixo) {
@@ -842,48 +861,11 @@ void TF_eDocBase::setarFormaEmissaoNFe(int32_t id_nota, int forma_emissao) {
     ::setarFormaEmissaoNFe(id_nota, forma_emissao, motivoContingenciaSelecionado());
 }
 
-void TF_eDocBase::HabilitarControleContingenciaEPEC(bool Habilitar) {
-    if (!Q_Parametros->Active()) {
-        ManagerAPI->codigoEmpresa = empresaAtiva();
-        ManagerAPI->carregarParametros();
-    }
-    if (Q_Parametros->IsEmpty() ||
-        Q_Parametros->FieldByName("ATIVA_CONTROLE_EPEC")->Value().AsInteger(0) != 1) {
-        TimerStandBy->Enabled = false;
-        return;
-    }
-    const int64_t intervalo = Q_Parametros->FieldByName("CONTROLE_EPEC_INTERVALO")->Value().AsInteger(0);
-    if (intervalo == 0) {
-        TimerStandBy->Enabled = false;
-        MessageDlg(TextosEdocJanela::kIntervaloEPEC, mtWarning, {mbOK});
-        rtl::Abort();
-    }
-    TimerStandBy->Interval = static_cast<int>(intervalo * 60000);
-    TimerStandBy->Enabled = Habilitar;
-}
-
 void TF_eDocBase::abrirParametros() {
     if (!Q_Parametros->Active()) {
         ManagerAPI->codigoEmpresa = empresaAtiva();
         ManagerAPI->carregarParametros();
     }
-}
-
-void TF_eDocBase::TrataIndicadoresContingencia(const TFormaEmissao& Forma_Emissao) {
-    abrirParametros();
-    if (Forma_Emissao.codigo != 1 || Q_Parametros->IsEmpty() ||
-        Q_Parametros->FieldByName("ATIVA_CONTROLE_EPEC")->Value().AsInteger(0) != 1)
-        return;
-    db::TQuery q(nullptr);
-    q.SetDatabaseName("Data_Base");
-    q.SQL().SetText(eDocBaseSQL::PendentesEPEC);
-    q.ParamByName("codigo_empresa").SetAsFloat(Q_Parametros->FieldByName("CODIGO_EMPRESA")->AsFloat());
-    q.Open();
-    const int64_t n = q.Fields()[0]->Value().AsInteger(0);
-    lblTextoDocumentosPendentes->Caption =
-        rtl::StringReplace(TextosEdocJanela::kPendentesEPEC, "%s", std::to_string(n), {});
-    pnlAlerta->Visible = n > 0;
-    pnlAlerta->Enabled = pnlAlerta->Visible();
 }
 
 bool TF_eDocBase::verificaSelecaoEnvio(const std::string& operacao) {
@@ -962,22 +944,6 @@ bool TF_eDocBase::abaMDFeAtiva() const {
 }
 bool TF_eDocBase::abaNFSeAtiva() const {
     return TabSheetNFSe->TabVisible() && PageControl1->ActivePage() == TabSheetNFSe;
-}
-
-void TF_eDocBase::consultarPorChaveFacade(const std::string& chave, TRetornoManager& retorno, double id) {
-    if (abaMDFeAtiva()) {
-        abaMDFe_->consultarMDFe(chave, retorno, id);
-        return;
-    }
-    if (abaCTeAtiva()) {
-        abaCTe_->consultarCTe(chave, retorno, id);
-        return;
-    }
-    if (abaNFSeAtiva()) {
-        abaNFSe_->consultarNFSePorChave(chave, retorno, id);
-        return;
-    }
-    abaNFe_->consultarNFePorChave(chave, retorno, id);
 }
 
 std::string TF_eDocBase::numeracaoAutomaticaManager(const std::string& tipo) {
@@ -1060,7 +1026,7 @@ void TF_eDocBase::btnEnviaClick(rtl::TObject*) {
         TF_eDocBase* f;
         ~Reabilita() { f->habilitaBotoes(true, false); }
     } reabilita{this};
-    enviarFacade();
+    despachoEdoc_->enviarFacade();
     if (TabSheetRomaneio->TabVisible()) {
         EnviarEmailTransportadora(*selecionarNFe());
         enviarArquivosExpedicao(*selecionarNFe());
@@ -1115,7 +1081,7 @@ void TF_eDocBase::btnResolveClick(rtl::TObject*) {
         TF_eDocBase* f;
         ~Reabilita() { f->habilitaBotoes(true, false); }
     } reabilita{this};
-    resolverFacade();
+    despachoEdoc_->resolverFacade();
 }
 
 void TF_eDocBase::btnCancelaClick(rtl::TObject*) {
@@ -1124,11 +1090,11 @@ void TF_eDocBase::btnCancelaClick(rtl::TObject*) {
         MessageDlg(TextosEdocJanela::kCancelamentoSemControle, mtWarning, {mbOK});
         rtl::Abort();
     }
-    cancelarFacade();
+    despachoEdoc_->cancelarFacade();
 }
 
 void TF_eDocBase::btnAtualizaStatusClick(rtl::TObject*) {
-    atualizarStatusFacade();
+    despachoEdoc_->atualizarStatusFacade();
 }
 
 void TF_eDocBase::Q_NFeAfterOpen(db::TDataSet* DataSet) {
@@ -1160,7 +1126,7 @@ void TF_eDocBase::btnContingenciaClick(rtl::TObject*) {
 }
 
 void TF_eDocBase::TimerStandByTimer(rtl::TObject*) {
-    TrataIndicadoresContingencia(formaEmissaoSelecionada());
+    modosEdoc_->TrataIndicadoresContingencia(formaEmissaoSelecionada());
 }
 
 TOperacoesNFCe& TF_eDocBase::OperacoesNFCe() {

@@ -5,7 +5,6 @@
 // TF_eDoc_Nativo (in-process fiscal components) add their transport.
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,6 +23,8 @@
 #include "edoc/nfe/U_GravacaoNFe.h"
 #include "edoc/print/ImpressaoEdoc.h"
 #include "edoc/print/ImpressaoFormulario.h"
+#include "edoc/window/DespachoEdoc.h"
+#include "edoc/window/ModosEdoc.h"
 #include "forms/edoc/window/C_eDoc.dfm.h"
 #include "frame/C_Form5.h"
 #include "frame/U_DURNA_Records.h"
@@ -52,7 +53,8 @@ class TQuickRep;
 class TF_eDocBase : public TF_Single_Form5,
                     public TF_eDocBase_Components,
                     public IImplementsEdoc,
-                    public IContextoAbaEdoc {
+                    public IContextoAbaEdoc,
+                    public IContextoDespachoEdoc {
 public:
     TF_eDocBase(rtl::TComponent* AOwner, bool nativo);
     ~TF_eDocBase() override;
@@ -124,16 +126,8 @@ public:
     void TimerStandByTimer(rtl::TObject* Sender);
     void btnContingenciaClick(rtl::TObject* Sender);
     void btnReenviaClick(rtl::TObject* Sender);
-    void btnExportaClick(rtl::TObject* Sender);
-    void btnInutilizaClick(rtl::TObject* Sender);
-    void btnPreviewClick(rtl::TObject* Sender);
-    void btnImprimeClick(rtl::TObject* Sender);
-    void btnObservacoesCompraGadoClick(rtl::TObject* Sender);
     // The load list's grid into a spreadsheet file the user chooses.
     void btnExportaRomaneioExcelClick(rtl::TObject* Sender);
-    void comboModoChange(rtl::TObject* Sender);
-    void comboModoCloseUp(rtl::TObject* Sender);
-    void comboModoDrawItem(vcl::TWinControl* Control, int Index, vcl::TRect Rect, vcl::TOwnerDrawState State);
 
     // Services of every operation.
     void exibirLog(const std::string& texto, vcl::TColor cor) override;
@@ -215,26 +209,23 @@ public:
     void abrirInutilizacaoCTe();
     void verificaSelecaoObservacoes(db::TDataSet& query);
 
-    // Emission form, contingency reasons and the outcome line.
+    // Emission form, contingency reasons and the outcome line, the mode combo and the EPEC contingency.
+    ModosEdoc& modosEdoc() { return *modosEdoc_; }
     TFormaEmissao formaEmissaoSelecionada() const override;
     std::string motivoContingenciaSelecionado() const override;
     void carregarMotivosContingencia(const std::string& lista) override;
     void exibirLogRetorno(const TRetornoManager& retorno, const std::string& prefixo) override;
     std::string validarStatus(const std::string& retorno) override;
     void setarFormaEmissaoNFe(int32_t id_nota, int forma_emissao) override;
-    void HabilitarControleContingenciaEPEC(bool Habilitar);
-    void TrataIndicadoresContingencia(const TFormaEmissao& Forma_Emissao);
     // Q_Parametros opened for the company of the active list when it is closed.
     void abrirParametros() override;
-    // The text of a mode-change reply after its first delimiter, in black.
     void validarModo(const std::string& retorno) override;
     bool permiteContingenciaFSDA(double codigo_empresa) override;
     // One audit row in DURNA.LOG_DURNA; a failure of its own goes to the log box in red.
     void Registra_Log_Retorno(const std::string& form, const std::string& action,
                               const std::string& obs) override;
-    // Remembers the combo item as the transport's mode: a question answered No puts the combo back to it.
     void lembrarModoAplicado() override;
-    int indiceModoAplicado() const override { return indiceModoAplicado_; }
+    int indiceModoAplicado() const override;
 
     // The NF-e tab (each manager's own writer and sender), and what the other tabs call it by here.
     AbaNFe& abaNFe() { return *abaNFe_; }
@@ -256,24 +247,10 @@ public:
     bool abaCTeAtiva() const override;
     bool abaMDFeAtiva() const override;
     bool abaNFSeAtiva() const override;
-    // The kind an action reaches: each dispatcher tests the tabs in its own order, else NF-e.
-    TipoDocumentoEdoc tipoDocumentoDaOperacao(OperacaoEdoc operacao) const;
-    // The routine of an action for a kind; an action without one answers "not available" from here.
+    // The action row's table of routines by kind, and its dispatchers.
+    DespachoEdoc& despachoEdoc() { return *despachoEdoc_; }
     void registrarRotina(OperacaoEdoc operacao, TipoDocumentoEdoc tipo,
                          std::function<void()> rotina) override;
-    bool possuiRotina(OperacaoEdoc operacao, TipoDocumentoEdoc tipo) const;
-    void executarRotina(OperacaoEdoc operacao);
-    void enviarFacade();
-    void resolverFacade();
-    void atualizarStatusFacade();
-    void reenviarEmailFacade();
-    void imprimeFacade();
-    void cancelarFacade();
-    void exportarXmlFacade();
-    void previewFacade();
-    void inutilizarFacade();
-    void alterarModoFacade();
-    void consultarPorChaveFacade(const std::string& chave, TRetornoManager& retorno, double id);
     // The last restricted operation on an imported note ("Visualizar", "Imprimir", "Exportar").
     std::string vTipo;
 
@@ -456,7 +433,7 @@ protected:
     void marcarLinhas(Marcacao marcacao);
     void marcarLista(db::TQuery& lista, vcl::TcxGridTableView& grade, const std::string& chave,
                      Marcacao marcacao) override;
-    bool notaImportada() const;
+    bool notaImportada() const override;
     // The load list's invoicing-date check, run first by the send, cancel and resolve buttons.
     void validarDataFaturamentoRomaneio();
     bool abaRomaneioAtiva() const;
@@ -490,7 +467,7 @@ private:
     std::unique_ptr<AbaNFSe> abaNFSe_;
     void registrarRotinasNFe();
     // A facade in restricted mode: `tipo` into vTipo, the routine run, its error into the log in red.
-    void operarDocumentoImportado(const char* tipo);
+    void operarDocumentoImportado(const char* tipo) override;
     void salvarXmlDocumentoImportado(const std::string& chave);
     // "Documentos" of the NF-e side, by its steps: the ticked notes under key 7 (the server manager's return
     // notes only when their company slips them), and the slips of the notes under key 9.
@@ -503,10 +480,8 @@ private:
     std::optional<std::string> logoImpressosCTe_;
     int comprovantesImpressos_ = 0;
     TF_DocumentosNota* documentosNota_ = nullptr;
-    std::map<std::pair<OperacaoEdoc, TipoDocumentoEdoc>, std::function<void()>> rotinas_;
-    int indiceModoAplicado_ = 0;
-    // The change handler puts a disabled pick back before the list closes; the close-up still refuses it.
-    bool escolhaDesabilitada_ = false;
+    std::unique_ptr<DespachoEdoc> despachoEdoc_;
+    std::unique_ptr<ModosEdoc> modosEdoc_;
 };
 
 bool EhImportadaNotaEntrada(const std::string& identificador);

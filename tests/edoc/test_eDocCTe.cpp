@@ -691,7 +691,7 @@ TEST_F(DacteTest, ImprimeAutorizadosEContingencia) {
     namespace T = TextosImpressao;
     ui->ExpectMessage(std::string(T::kNaoImpressos) + "1002" + T::kNaoImpressosFim + "\r" +
                       T::kOutrosImpressos);
-    f.executarRotina(OperacaoEdoc::Imprime);
+    f.despachoEdoc().executarRotina(OperacaoEdoc::Imprime);
     EXPECT_TRUE(ui->Done()) << ui->Pending();
     EXPECT_EQ(Chamadas("ImprimirDACTE"), 2);
     for (const fiscalfake::Chamada& c : fake->Chamadas()) {
@@ -718,7 +718,7 @@ TEST_F(DacteTest, PreviewMostraAsDuasConferencias) {
         manual = Textos(*f.abaCTe().dacteConferencia()->ppRCT);
         p.ModalResult = mrOk;
     });
-    f.executarRotina(OperacaoEdoc::Preview);
+    f.despachoEdoc().executarRotina(OperacaoEdoc::Preview);
     EXPECT_TRUE(ui->Done()) << ui->Pending();
     EXPECT_EQ(Chamadas("ExportarDACTEParaPDF"), 1);
     EXPECT_NE(normal.find("\n1002\n"), std::string::npos) << normal;

@@ -358,7 +358,7 @@ TEST_P(EdocListasTest, EntradasDeOutrosDocumentosNaoEstaoDisponiveis) {
     f.PageControl1->ActivePage = f.TabSheetCTe;
     // Both managers take the CT-e branch: nothing ticked, nothing sent.
     ui->ExpectMessage(TextosEnvioCTe::kSelecioneCTe);
-    f.enviarFacade();
+    f.despachoEdoc().enviarFacade();
     EXPECT_TRUE(ui->Done()) << ui->Pending();
 }
 
