@@ -109,9 +109,6 @@ TF_eDocBase::TF_eDocBase(rtl::TComponent* AOwner, bool nativo) : TF_Single_Form5
             {"Q_Romaneio", &db::TDataSet::AfterOpen, &F::Q_RomaneioAfterOpen},
             {"Q_Romaneio", &db::TDataSet::AfterScroll, &F::Q_RomaneioAfterScroll},
             {"PageControl1", &TPageControl::OnChange, &F::PageControl1Change},
-            {"b_SelecionarTodos", &TSpeedButton::OnClick, &F::b_SelecionarTodosClick},
-            {"b_DesmarcarTodos", &TSpeedButton::OnClick, &F::b_DesmarcarTodosClick},
-            {"b_InverterSelecao", &TSpeedButton::OnClick, &F::b_InverterSelecaoClick},
             {"btnContingencia", &TSpeedButton::OnClick, &F::btnContingenciaClick},
             {"btnReenvia", &TButton::OnClick, &F::btnReenviaClick},
             {"btnExportaRomaneioExcel", &TSpeedButton::OnClick, &F::btnExportaRomaneioExcelClick},
@@ -157,6 +154,10 @@ TF_eDocBase::TF_eDocBase(rtl::TComponent* AOwner, bool nativo) : TF_Single_Form5
     comboModo->OnDrawItem = [this](TWinControl* c, int i, TRect r, TOwnerDrawState e) {
         modosEdoc_->comboModoDrawItem(c, i, r, e);
     };
+    selecaoEdoc_ = std::make_unique<SelecaoEdoc>(*this, abaCTe_);
+    b_SelecionarTodos->OnClick = [this](TObject* s) { selecaoEdoc_->b_SelecionarTodosClick(s); };
+    b_DesmarcarTodos->OnClick = [this](TObject* s) { selecaoEdoc_->b_DesmarcarTodosClick(s); };
+    b_InverterSelecao->OnClick = [this](TObject* s) { selecaoEdoc_->b_InverterSelecaoClick(s); };
     registrarRotinasNFe();
     cancelamentoNFe_ = std::make_unique<CancelamentoNFe>(*this);
     impressaoFormulario_ = std::make_unique<ImpressaoFormulario>(*this);
@@ -610,9 +611,9 @@ db::TDataSet* TF_eDocBase::selecionarNFe() {
     else if (PageControl1->ActivePage() == TabSheetNFSe && Q_NFSe->Active())
         gravarSelecaoGrid(*cxGridNFSeDBTb, "ID_NOTA_FISCAL", nullptr);
     else if (PageControl1->ActivePage() == TabSheetOrdemCompra)
-        gravarSelecaoOrdemCompra();
+        selecaoEdoc_->gravarSelecaoOrdemCompra();
     else if (PageControl1->ActivePage() == TabSheetRomaneio)
-        gravarSelecaoRomaneio();
+        selecaoEdoc_->gravarSelecaoRomaneio();
     Q_NFeSelecionada->Close();
     Q_NFeSelecionada->Open();
     return Q_NFeSelecionada;
@@ -626,114 +627,9 @@ TcxGridTableView* TF_eDocBase::gridAtiva() {
     return nullptr;
 }
 
-void TF_eDocBase::gravarSelecaoRomaneio() {
-    vQuantidadeReentrega = 0;
-    const int reentrega = grdRomaneioView->GetColumnByFieldName("REENTREGA")->Index();
-    gravarSelecaoGrid(*grdRomaneioView, "ID_NOTA_FISCAL", [&](const TcxGridViewRow& row) {
-        if (row.DisplayTexts(reentrega) == "Sim")
-            ++vQuantidadeReentrega;
-    });
-}
-
-void TF_eDocBase::gravarSelecaoOrdemCompra() {
-    gravarSelecaoGrid(*grdOrdemCompraView, "ID_NOTA_FISCAL", nullptr);
-}
-
-void TF_eDocBase::marcarOrdemCompra(int valor) {
-    marcarLista(*Q_OrdemCompra, *grdOrdemCompraView, "NUMERO_DOCUMENTO",
-                valor == 1 ? Marcacao::Todos : Marcacao::Nenhum);
-}
-
-void TF_eDocBase::marcarRomaneio(int valor) {
-    marcarLista(*Q_Romaneio, *grdRomaneioView, "ID_NOTA_FISCAL",
-                valor == 1 ? Marcacao::Todos : Marcacao::Nenhum);
-}
-
-void TF_eDocBase::inverterOrdemCompra() {
-    marcarLista(*Q_OrdemCompra, *grdOrdemCompraView, "NUMERO_DOCUMENTO", Marcacao::Inverter);
-}
-
-void TF_eDocBase::inverterRomaneio() {
-    marcarLista(*Q_Romaneio, *grdRomaneioView, "ID_NOTA_FISCAL", Marcacao::Inverter);
-}
-
-void TF_eDocBase::marcarLinhas(Marcacao marcacao) {
-    if (PageControl1->ActivePage() == TabSheetMDFe) {
-        marcarLista(*Q_MDFe, *cxGridDBTMDFe, "ID_MDFE", marcacao);
-    } else if (PageControl1->ActivePage() == TabSheetNFSe) {
-        marcarLista(*Q_NFSe, *cxGridNFSeDBTb, "ID_NOTA_FISCAL", marcacao);
-    } else if (PageControl1->ActivePage() == TabSheetCTe || PageControl1->ActivePage() == TabSheetViagem) {
-        const bool viagem = PageControl1->ActivePage() == TabSheetViagem;
-        if (marcacao == Marcacao::Inverter)
-            viagem ? abaCTe_->inverterViagem() : abaCTe_->inverterCTe();
-        else
-            viagem ? abaCTe_->marcarViagem(marcacao == Marcacao::Todos ? 1 : 0)
-                   : abaCTe_->marcarCTe(marcacao == Marcacao::Todos ? 1 : 0);
-    } else if (PageControl1->ActivePage() == TabSheetOrdemCompra) {
-        if (marcacao == Marcacao::Inverter)
-            inverterOrdemCompra();
-        else
-            marcarOrdemCompra(marcacao == Marcacao::Todos ? 1 : 0);
-    } else if (PageControl1->ActivePage() == TabSheetRomaneio) {
-        if (marcacao == Marcacao::Inverter)
-            inverterRomaneio();
-        else
-            marcarRomaneio(marcacao == Marcacao::Todos ? 1 : 0);
-    }
-}
-
 void TF_eDocBase::marcarLista(db::TQuery& lista, TcxGridTableView& grade, const std::string& chave,
-                              Marcacao marcacao) {
-    db::TQuery* q = &lista;
-    TcxGridTableView* view = &grade;
-    if (marcacao != Marcacao::Inverter) {
-        q->Close();
-        q->Open();
-    }
-    q->First();
-    view->ViewData->Expand(true);
-    // The keys in display order, read before the list's controls are suspended.
-    const int coluna = view->GetColumnByFieldName(chave)->Index();
-    std::vector<Variant> chaves;
-    for (int i = 0; i < view->ViewData->RowCount(); ++i)
-        chaves.push_back(view->ViewData->Rows(i).Values(coluna));
-    size_t limite = chaves.size();
-    const bool romaneio = q == Q_Romaneio;
-    if (romaneio && marcacao == Marcacao::Todos && chaves.size() > 50 &&
-        Application->MessageBox(TextosEdocJanela::kApenas50, "Atenção", MB_YESNO + MB_ICONQUESTION) == IDYES)
-        limite = 50;
-    if (romaneio)
-        q->DisableControls();
-    rtl::ScopeExit habilita([&] {
-        if (romaneio)
-            q->EnableControls();
-    });
-    auto grava = [q](const Variant& valor) {
-        q->Edit();
-        q->FieldByName("SEL")->SetValue(valor);
-        q->Post();
-    };
-    if (limite < chaves.size())
-        for (q->First(); !q->Eof(); q->Next())
-            grava(Variant(0));
-    for (size_t i = 0; i < limite; ++i) {
-        if (!q->Locate(chave, chaves[i]))
-            continue;
-        if (marcacao == Marcacao::Inverter)
-            grava(Variant(q->FieldByName("SEL")->Value().AsInteger(0) == 1 ? 0 : 1));
-        else
-            grava(Variant(marcacao == Marcacao::Todos ? 1 : 0));
-    }
-}
-
-void TF_eDocBase::b_SelecionarTodosClick(rtl::TObject*) {
-    marcarLinhas(Marcacao::Todos);
-}
-void TF_eDocBase::b_DesmarcarTodosClick(rtl::TObject*) {
-    marcarLinhas(Marcacao::Nenhum);
-}
-void TF_eDocBase::b_InverterSelecaoClick(rtl::TObject*) {
-    marcarLinhas(Marcacao::Inverter);
+                              MarcacaoLista marcacao) {
+    selecaoEdoc_->marcarLista(lista, grade, chave, marcacao);
 }
 
 void TF_eDocBase::btnExportaRomaneioExcelClick(rtl::TObject*) {
@@ -764,25 +660,7 @@ void TF_eDocBase::atualizarDadosNFeGrid(db::TDataSet& query) {
 }
 
 void TF_eDocBase::restaurarSelecao(db::TDataSet& dataset) {
-    try {
-        db::TQuery* lista = queryAtiva();
-        if (!lista)
-            return;
-        lista->Close();
-        lista->Open();
-        for (dataset.First(); !dataset.Eof(); dataset.Next()) {
-            if (!lista->Locate("ID_NOTA_FISCAL", dataset.FieldByName("ID_NOTA_FISCAL")->Value()))
-                continue;
-            lista->Edit();
-            lista->FieldByName("SEL")->SetValue(1);
-            lista->Post();
-            if (PageControl1->ActivePage() == TabSheetNFe &&
-                lista->FieldByName("SITUACAO")->AsString() == "C")
-                GroupCancelamento->Visible = true;
-        }
-    } catch (const std::exception& e) {
-        exibirLog(e.what(), clBlack);
-    }
+    selecaoEdoc_->restaurarSelecao(dataset);
 }
 
 TFormaEmissao TF_eDocBase::formaEmissaoSelecionada() const {

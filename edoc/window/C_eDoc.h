@@ -25,6 +25,7 @@
 #include "edoc/print/ImpressaoFormulario.h"
 #include "edoc/window/DespachoEdoc.h"
 #include "edoc/window/ModosEdoc.h"
+#include "edoc/window/SelecaoEdoc.h"
 #include "forms/edoc/window/C_eDoc.dfm.h"
 #include "frame/C_Form5.h"
 #include "frame/U_DURNA_Records.h"
@@ -85,7 +86,7 @@ public:
     const bool& SemControle() const override { return FSemControle; }
     const bool& PossuiAbateApurado() const override { return vPossuiAbateApurado; }
     const bool& PossuiGuiaRecolhimentoICMS() const override { return vPossuiGuiaRecolhimentoICMS; }
-    const int32_t& QuantidadeReentrega() const override { return vQuantidadeReentrega; }
+    const int32_t& QuantidadeReentrega() const override { return selecaoEdoc_->vQuantidadeReentrega; }
     const int32_t& SequencialRomaneio() const override { return vSequencialRomaneio; }
     const int32_t& NumeroTentativas() const override { return vNumeroTentativas; }
     const int32_t& IntervaloConsulta() const override { return vIntervaloConsulta; }
@@ -119,9 +120,6 @@ public:
     void btnAtualizaStatusClick(rtl::TObject* Sender);
     void Q_NFeAfterOpen(db::TDataSet* DataSet);
     void Q_RomaneioAfterOpen(db::TDataSet* DataSet);
-    void b_SelecionarTodosClick(rtl::TObject* Sender);
-    void b_DesmarcarTodosClick(rtl::TObject* Sender);
-    void b_InverterSelecaoClick(rtl::TObject* Sender);
     void TimerAtualizaStatusTimer(rtl::TObject* Sender);
     void TimerStandByTimer(rtl::TObject* Sender);
     void btnContingenciaClick(rtl::TObject* Sender);
@@ -134,13 +132,8 @@ public:
     void habilitaBotoes(bool habilitar, bool manterExtras) override;
     db::TQuery* queryAtiva() override;
     vcl::TcxGridTableView* gridAtiva();
-    void gravarSelecaoRomaneio();
-    void gravarSelecaoOrdemCompra();
-    // Select all (1), none (0) or invert on one list tab, by each displayed row's key.
-    void marcarOrdemCompra(int valor);
-    void marcarRomaneio(int valor);
-    void inverterOrdemCompra();
-    void inverterRomaneio();
+    // The ticks of the lists: the selection table, the marks of the tab showing, the ticks again.
+    SelecaoEdoc& selecaoEdoc() { return *selecaoEdoc_; }
     void restaurarSelecao(db::TDataSet& dataset) override;
     // The current row's number, series and key from the note, into the active list and the query.
     void atualizarDadosNFeGrid(db::TDataSet& query) override;
@@ -272,8 +265,6 @@ public:
     bool vPermiteContigenciaFSDA = true;
     bool vPossuiGuiaRecolhimentoICMS = false;
     bool vPossuiAbateApurado = false;
-    // Ticked load-list rows whose order is a re-delivery (set by gravarSelecaoRomaneio).
-    int32_t vQuantidadeReentrega = 0;
     // The load list of the first row of the load-list tab.
     int32_t vSequencialRomaneio = 0;
     double vEmitenteCTe = 0;
@@ -428,11 +419,8 @@ protected:
     void mostrarSomenteAba(vcl::TTabSheet* aba) override;
     // The cattle purchase order whose settlement holds the entry note; 0 without one.
     static double ordemCompraDaNota(const rtl::Variant& sequencialNota);
-    // Select all, none or invert on the active tab: each displayed row's key locates its first query row.
-    using Marcacao = MarcacaoLista;
-    void marcarLinhas(Marcacao marcacao);
     void marcarLista(db::TQuery& lista, vcl::TcxGridTableView& grade, const std::string& chave,
-                     Marcacao marcacao) override;
+                     MarcacaoLista marcacao) override;
     bool notaImportada() const override;
     // The load list's invoicing-date check, run first by the send, cancel and resolve buttons.
     void validarDataFaturamentoRomaneio();
@@ -482,6 +470,7 @@ private:
     TF_DocumentosNota* documentosNota_ = nullptr;
     std::unique_ptr<DespachoEdoc> despachoEdoc_;
     std::unique_ptr<ModosEdoc> modosEdoc_;
+    std::unique_ptr<SelecaoEdoc> selecaoEdoc_;
 };
 
 bool EhImportadaNotaEntrada(const std::string& identificador);
