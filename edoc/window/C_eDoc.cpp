@@ -189,6 +189,50 @@ TF_eDocBase::TF_eDocBase(rtl::TComponent* AOwner, bool nativo) : TF_Single_Form5
 
 TF_eDocBase::~TF_eDocBase() = default;
 
+// What the other tabs and the host reach of the tabs through the window.
+db::TDataSet* TF_eDocBase::selecionarCTe() {
+    return abaCTe_->selecionarCTe();
+}
+
+void TF_eDocBase::exportarXmlCTe(const std::string& nome, const std::string& pasta, const std::string& xml) {
+    abaCTe_->exportarXmlCTe(nome, pasta, xml);
+}
+
+void TF_eDocBase::gerenciarMDFe() {
+    abaMDFe_->gerenciarMDFe();
+}
+
+void TF_eDocBase::verificarMDFeViagemRomaneio(int32_t sequencial_romaneio, int32_t id_cte_viagem) {
+    abaMDFe_->verificarMDFeViagemRomaneio(sequencial_romaneio, id_cte_viagem);
+}
+
+void TF_eDocBase::verificaSelecaoFaturamento(db::TDataSet& query) {
+    abaNFe_->verificaSelecaoFaturamento(query);
+}
+
+void TF_eDocBase::gerenciaExportacao(db::TDataSet& query, const std::string& caminho) {
+    abaNFe_->gerenciaExportacao(query, caminho);
+}
+
+void TF_eDocBase::cancelarNotaImpressa(double id) {
+    impressaoFormulario_->cancelarNotaImpressa(id);
+}
+
+void TF_eDocBase::cancelarNFe(double id, const std::string& chave) {
+    abaNFe_->cancelarNFe(id, chave);
+}
+
+std::unique_ptr<db::TQuery> TF_eDocBase::notaCancelavel(double id_nota_fiscal, bool nativo) {
+    return cancelamentoNFe_->notaCancelavel(id_nota_fiscal, nativo);
+}
+
+void TF_eDocBase::cancelarNotasSelecionadas(const std::function<db::TDataSet*()>& selecionar,
+                                            const std::function<void(db::TDataSet& nota)>& cancelarNota,
+                                            int32_t imprime, const char* pergunta,
+                                            const std::function<void()>& depois) {
+    cancelamentoNFe_->cancelarNotasSelecionadas(selecionar, cancelarNota, imprime, pergunta, depois);
+}
+
 void TF_eDocBase::verificaSelecaoObservacoes(db::TDataSet& query) {
     int linhas = 0, foraDeDigitacao = 0, canceladas = 0;
     for (query.First(); !query.Eof(); query.Next()) {
@@ -475,7 +519,7 @@ void TF_eDocBase::gerenciarRomaneio() {
     mostrarPaineisNFe(utilizaNFe, 600);
     btnDesfazer->Visible = true;
     // The trip CT-e of the first load list open the trip tab; its MDF-e come with the MDF-e tab.
-    verificarCTeViagemRomaneio(vSequencialRomaneio);
+    abaCTe_->verificarCTeViagemRomaneio(vSequencialRomaneio);
     ShowModal();
 }
 

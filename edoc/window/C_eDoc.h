@@ -108,7 +108,7 @@ public:
     void fncSetIdentificador(const std::string& pIdentificador) override;
     void fncSetEmitenteCTe(double pEmitente) override;
     db::TDataSet* selecionarNFe() override;
-    db::TDataSet* selecionarCTe() override { return abaCTe_->selecionarCTe(); }
+    db::TDataSet* selecionarCTe() override;
 
     // Handlers.
     void FormCreate(rtl::TObject* Sender);
@@ -162,27 +162,13 @@ public:
 
     // The CT-e and trip tabs (each manager's own transport), and what the other tabs call them by here.
     AbaCTe& abaCTe() { return *abaCTe_; }
-    void verificarCTeViagemRomaneio(int32_t sequencial_romaneio) {
-        abaCTe_->verificarCTeViagemRomaneio(sequencial_romaneio);
-    }
     // One CT-e's XML as <pasta>/<nome>.xml, for the export loop.
-    void exportarXmlCTe(const std::string& nome, const std::string& pasta, const std::string& xml) override {
-        abaCTe_->exportarXmlCTe(nome, pasta, xml);
-    }
+    void exportarXmlCTe(const std::string& nome, const std::string& pasta, const std::string& xml) override;
 
     // The MDF-e tab (each manager's own transport), and what tests and the other tabs call it by here.
     AbaMDFe& abaMDFe() { return *abaMDFe_; }
-    void gerenciarMDFe() override { abaMDFe_->gerenciarMDFe(); }
-    db::TDataSet* selecionarMDFe() { return abaMDFe_->selecionarMDFe(); }
-    TFormaEmissao formaEmissaoSelecionadaMDFe() const { return abaMDFe_->formaEmissaoSelecionadaMDFe(); }
-    void restaurarSelecaoMDFe(db::TDataSet& query) { abaMDFe_->restaurarSelecaoMDFe(query); }
-    void verificarMDFeViagemRomaneio(int32_t sequencial_romaneio, int32_t id_cte_viagem) override {
-        abaMDFe_->verificarMDFeViagemRomaneio(sequencial_romaneio, id_cte_viagem);
-    }
-    void btnInserirCondutorClick(rtl::TObject* Sender) { abaMDFe_->btnInserirCondutorClick(Sender); }
-    static bool vinculadaMDFeAtivo(double id_cte, double id_nota_fiscal, std::string* descricao = nullptr) {
-        return AbaMDFe::vinculadaMDFeAtivo(id_cte, id_nota_fiscal, descricao);
-    }
+    void gerenciarMDFe() override;
+    void verificarMDFeViagemRomaneio(int32_t sequencial_romaneio, int32_t id_cte_viagem) override;
     // The NFS-e tab, over this window.
     AbaNFSe& abaNFSe() { return *abaNFSe_; }
     TTX2NFSe* TX2NFSe = nullptr;
@@ -223,12 +209,8 @@ public:
     // The NF-e tab (each manager's own writer and sender), and what the other tabs call it by here.
     AbaNFe& abaNFe() { return *abaNFe_; }
     bool verificaSelecaoEnvio(const std::string& operacao) override;
-    void verificaSelecaoFaturamento(db::TDataSet& query) override {
-        abaNFe_->verificaSelecaoFaturamento(query);
-    }
-    void gerenciaExportacao(db::TDataSet& query, const std::string& caminho) override {
-        abaNFe_->gerenciaExportacao(query, caminho);
-    }
+    void verificaSelecaoFaturamento(db::TDataSet& query) override;
+    void gerenciaExportacao(db::TDataSet& query, const std::string& caminho) override;
     std::string numeracaoAutomaticaManager(const std::string& tipo) override;
     void VerificaVencimentoCertificado(const std::string& tipo) override;
     // Pre-send checks of load lists and cattle purchase orders.
@@ -374,8 +356,8 @@ public:
 
     // NF-e cancellation, over this window.
     CancelamentoNFe& cancelamentoNFe() { return *cancelamentoNFe_; }
-    void cancelarNotaImpressa(double id) override { impressaoFormulario_->cancelarNotaImpressa(id); }
-    void cancelarNFe(double id, const std::string& chave) override { abaNFe_->cancelarNFe(id, chave); }
+    void cancelarNotaImpressa(double id) override;
+    void cancelarNFe(double id, const std::string& chave) override;
     // The dialog of the running cancellation (owned by the facade while it runs).
     TF_eDocCancelamento* dialogoCancelamento = nullptr;
 
@@ -386,18 +368,11 @@ protected:
     std::unique_ptr<AbaNFe> abaNFe_;
     std::unique_ptr<ImpressaoFormulario> impressaoFormulario_;
     std::unique_ptr<ImpressaoEdoc> impressaoEdoc_;
-    void cancelarNFeSelecionadas(int32_t imprime = 0, const char* pergunta = nullptr) {
-        cancelamentoNFe_->cancelarNFeSelecionadas(imprime, pergunta);
-    }
-    std::unique_ptr<db::TQuery> notaCancelavel(double id_nota_fiscal, bool nativo) override {
-        return cancelamentoNFe_->notaCancelavel(id_nota_fiscal, nativo);
-    }
+    std::unique_ptr<db::TQuery> notaCancelavel(double id_nota_fiscal, bool nativo) override;
     void cancelarNotasSelecionadas(const std::function<db::TDataSet*()>& selecionar,
                                    const std::function<void(db::TDataSet& nota)>& cancelarNota,
                                    int32_t imprime, const char* pergunta,
-                                   const std::function<void()>& depois) override {
-        cancelamentoNFe_->cancelarNotasSelecionadas(selecionar, cancelarNota, imprime, pergunta, depois);
-    }
+                                   const std::function<void()>& depois) override;
     // "Gerar Boleto" of the in-process manager, among the extras the button switch keeps.
     vcl::TButton* botaoBoletos_ = nullptr;
     // The transport's part of the NF-e entry operation (modes, status, environment) and of the show step.

@@ -45,7 +45,7 @@ void TF_eDocBase::registrarRotinasNFe() {
         exibirLog("", clGreen);
         exibirLog(TextosEdocJanela::kXmlGerado + pasta, clGreen);
     });
-    registrarRotina(O::Cancela, Tipo::NFe, [this] { cancelarNFeSelecionadas(); });
+    registrarRotina(O::Cancela, Tipo::NFe, [this] { cancelamentoNFe_->cancelarNFeSelecionadas(); });
     registrarRotina(O::Inutiliza, Tipo::MDFe,
                     [] { MessageDlg(TextosEdocJanela::kFaltaDesenvolver, mtWarning, {mbOK}); });
     // The in-process window no longer voids CT-e numbers: the tax authority ended that service.

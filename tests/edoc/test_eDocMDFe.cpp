@@ -130,8 +130,8 @@ TEST_F(MDFeJanelaTest, OCallerAbreAAbaDoMDFe) {
         EXPECT_FALSE(f.btnInutiliza->Visible());
         ASSERT_EQ(f.comboModo->Items->Count(), 2);
         EXPECT_EQ(f.comboModo->Items->Get(1), "Contingência");
-        EXPECT_EQ(f.selecionarMDFe()->RecordCount(), 2);
-        EXPECT_EQ(f.formaEmissaoSelecionadaMDFe().codigo, 1);
+        EXPECT_EQ(f.abaMDFe().selecionarMDFe()->RecordCount(), 2);
+        EXPECT_EQ(f.abaMDFe().formaEmissaoSelecionadaMDFe().codigo, 1);
     });
     EXPECT_TRUE(ui->Done()) << ui->Pending();
 }
@@ -469,11 +469,11 @@ TEST_F(MDFeJanelaTest, ObservacaoDoMDFe) {
 TEST_F(MDFeJanelaTest, VinculadaMDFeAtivo) {
     Db().Execute("UPDATE DURNA_FIS.MDFE_DOCUMENTO SET ID_NOTA_FISCAL = 8802 WHERE ID_MDFE = 1");
     std::string descricao;
-    EXPECT_FALSE(TF_eDoc_Nativo::vinculadaMDFeAtivo(0, 8802, &descricao));
+    EXPECT_FALSE(AbaMDFe::vinculadaMDFeAtivo(0, 8802, &descricao));
     Situacao(1, "A");
-    EXPECT_TRUE(TF_eDoc_Nativo::vinculadaMDFeAtivo(0, 8802, &descricao));
+    EXPECT_TRUE(AbaMDFe::vinculadaMDFeAtivo(0, 8802, &descricao));
     EXPECT_EQ(descricao, "Autorizada");
-    EXPECT_FALSE(TF_eDoc_Nativo::vinculadaMDFeAtivo(0, 9999));
+    EXPECT_FALSE(AbaMDFe::vinculadaMDFeAtivo(0, 9999));
 }
 
 } // namespace

@@ -398,7 +398,7 @@ TEST_F(MDFeServidorTest, InsereCondutorComASequenciaSeguinte) {
                 Input::Type(*F_PesquisaGlobal5->Word_Search, "Ana & Filhos");
                 Input::Click(*F_PesquisaGlobal5->B_Localiza); // one driver matches: chosen at once
             });
-            f.btnInserirCondutorClick(nullptr);
+            f.abaMDFe().btnInserirCondutorClick(nullptr);
             EXPECT_FALSE(NoLog(f, "Duplicidade")) << f.RichProgresso->Lines->Text();
         });
     EXPECT_TRUE(ui->Done()) << ui->Pending();
@@ -576,10 +576,10 @@ TEST_F(MDFeServidorTest, VinculadaMDFeAtivoPelaPrimeiraLinha) {
         Db().Execute("UPDATE DURNA_FIS.MDFE SET SITUACAO_MDFE = CASE WHEN ID_MDFE = :A THEN :SA ELSE :SN END",
                      {{"A", id[0]}, {"SA", c.antigo}, {"SN", c.novo}});
         std::string descricao;
-        EXPECT_EQ(TF_eDocBase::vinculadaMDFeAtivo(0, static_cast<double>(nota), &descricao), c.ativo);
+        EXPECT_EQ(AbaMDFe::vinculadaMDFeAtivo(0, static_cast<double>(nota), &descricao), c.ativo);
         EXPECT_EQ(descricao.empty(), !c.ativo);
     }
-    EXPECT_FALSE(TF_eDocBase::vinculadaMDFeAtivo(0, 515151));
+    EXPECT_FALSE(AbaMDFe::vinculadaMDFeAtivo(0, 515151));
 }
 
 // Restoring the ticks leaves a transaction the caller opened as it was.
@@ -588,7 +588,7 @@ TEST_F(MDFeServidorTest, RestaurarSelecaoNaoDesfazTransacaoAlheia) {
         db::TDatabase& banco = *f.Q_MDFe->Database();
         banco.StartTransaction();
         NewQuery({"UPDATE DURNA_FIS.MDFE SET INFORMACAO_COMPLEMENTAR = 'mantida'"})->ExecSQL();
-        f.restaurarSelecaoMDFe(*f.selecionarMDFe());
+        f.abaMDFe().restaurarSelecaoMDFe(*f.abaMDFe().selecionarMDFe());
         EXPECT_TRUE(banco.InTransaction());
         banco.Commit();
     });
