@@ -1,6 +1,6 @@
 #include "edoc/ContextoAbaEdoc.h"
 
-AbaEdoc::AbaEdoc(IContextoAbaEdoc& contexto)
+AbaEdocBase::AbaEdocBase(IContextoEdoc& contexto)
     : TF_eDocBase_Components(contexto.Controles()), contexto_(contexto), Nativo(contexto.ManagerNativo()),
       ManagerAPI(&contexto.Servidor()), Q_Parametros(&contexto.Parametros()),
       respostaCancelamento(contexto.RespostaCancelamento()),

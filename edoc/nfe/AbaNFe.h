@@ -9,9 +9,9 @@
 
 class TTX2NFe;
 
-class AbaNFe : protected AbaEdoc {
+class AbaNFe : protected AbaEdocBase {
 public:
-    AbaNFe(IContextoAbaEdoc& contexto, TTX2NFe& tx2);
+    AbaNFe(IContextoNFeEdoc& contexto, TTX2NFe& tx2);
     virtual ~AbaNFe() = default;
 
     // Checks of the NF-e tab.
@@ -64,6 +64,7 @@ protected:
     // The window's name, as the audit rows record it.
     std::string Name() const { return contexto_.Janela().Name(); }
 
+    IContextoNFeEdoc& contexto_;
     const int32_t& vQuantidadeReentrega;
     TTX2NFe* const TX2;
 };
