@@ -282,6 +282,12 @@ protected:
     db::TDataSet* selecionarNFe() { return contexto_.selecionarNFe(); }
     TFormaEmissao formaEmissaoSelecionada() const { return contexto_.formaEmissaoSelecionada(); }
     double empresaAtiva() { return contexto_.empresaAtiva(); }
+    // "Exporta XML" of a list: the selection's checks, the question, the folder the person picks, each
+    // document's XML into it and the closing line.
+    void
+    exportarXmlSelecao(const std::function<db::TDataSet*()>& selecionar,
+                       const std::function<void(db::TDataSet& query)>& verificar,
+                       const std::function<void(db::TDataSet& query, const std::string& pasta)>& exportar);
 
     IContextoEdoc& contexto_;
     const bool Nativo;

@@ -19,8 +19,9 @@ public:
     void verificaSelecaoReenviarEmail(db::TDataSet& query, bool pEnviandoAposAutorizacao = false);
     void verificaSelecaoAutorizada(db::TDataSet& query);
     void verificaSelecaoFaturamento(db::TDataSet& query);
-    // The loops of the NF-e tab.
+    // The loops of the NF-e tab, and "Exporta XML" of its selection into a folder the person picks.
     void gerenciaExportacao(db::TDataSet& query, const std::string& caminho);
+    void exportarXmlNFeSelecionadas();
     void gerenciaReenvioemails(db::TDataSet& query, bool pEnviandoAposAutorizacao = false);
     // One note's XML into a folder.
     virtual void exportarXmlNFe(const std::string& chave, const std::string& caminho, double id_nota) = 0;

@@ -32,19 +32,7 @@ void TF_eDocBase::registrarRotinasNFe() {
             gerarBoletosNotas(*selecionarNFe(), opReenviar);
         }
     });
-    registrarRotina(O::ExportaXml, Tipo::NFe, [this] {
-        abaNFe_->verificaSelecaoExportaXml(*selecionarNFe());
-        if (MessageDlg(TextosEdocJanela::kExportarXml, mtConfirmation, mbYesNo) != mrYes)
-            return;
-        habilitaBotoes(false, false);
-        std::string pasta;
-        if (!SelectDirectory("Selecione a pasta", "", pasta) || pasta.empty())
-            return;
-        RichProgresso->Lines->Clear();
-        gerenciaExportacao(*selecionarNFe(), pasta);
-        exibirLog("", clGreen);
-        exibirLog(TextosEdocJanela::kXmlGerado + pasta, clGreen);
-    });
+    registrarRotina(O::ExportaXml, Tipo::NFe, [this] { abaNFe_->exportarXmlNFeSelecionadas(); });
     registrarRotina(O::Cancela, Tipo::NFe, [this] { cancelamentoNFe_->cancelarNFeSelecionadas(); });
     registrarRotina(O::Inutiliza, Tipo::MDFe,
                     [] { MessageDlg(TextosEdocJanela::kFaltaDesenvolver, mtWarning, {mbOK}); });
