@@ -2,7 +2,9 @@
 // What a tab of the e-document manager (NF-e, load list, order, CT-e, trip, MDF-e, NFS-e) reaches of the
 // window: its controls as the resource declares them, the routine table of the action row, the log box,
 // the button row, the selection, the company's parameters, the transport and the few window services a
-// tab calls. Both managers implement it; each tab is a class over one of these.
+// tab calls. Both managers implement it, split by what each tab reaches: a base every tab needs, then what
+// only the CT-e and trip tabs, only the NF-e cancellation, only the NF-e tab and only the printing reach;
+// each tab is a class over the ones it uses.
 #include <functional>
 #include <memory>
 #include <string>
@@ -35,9 +37,10 @@ class TspdNFCe;
 // Select all, none or invert on a list: each displayed row's key locates its first query row.
 enum class MarcacaoLista { Todos, Nenhum, Inverter };
 
-class IContextoAbaEdoc {
+// What every tab reaches.
+class IContextoEdoc {
 public:
-    virtual ~IContextoAbaEdoc() = default;
+    virtual ~IContextoEdoc() = default;
 
     // The window: its controls, and the owner of the dialogs a tab opens.
     virtual const TF_eDocBase_Components& Controles() const = 0;
@@ -99,17 +102,20 @@ public:
     // One audit row in DURNA.LOG_DURNA.
     virtual void Registra_Log_Retorno(const std::string& form, const std::string& action,
                                       const std::string& obs) = 0;
-
-    // What the CT-e and trip tabs reach besides: the marks of a list, the NF-e selection and its invoicing
-    // check, the NF-e form of issue, the active list's company, the export loop, Q_Parametros opened, the
-    // company's FS-DA permission and the window's flag of it, the server without control, the trip's
-    // manifests, the printer of the window's reports and the company logo of the printouts.
-    virtual void marcarLista(db::TQuery& lista, vcl::TcxGridTableView& grade, const std::string& chave,
-                             MarcacaoLista marcacao) = 0;
+    // The NF-e selection, the NF-e form of issue and the active list's company.
     virtual db::TDataSet* selecionarNFe() = 0;
-    virtual void verificaSelecaoFaturamento(db::TDataSet& query) = 0;
     virtual TFormaEmissao formaEmissaoSelecionada() const = 0;
     virtual double empresaAtiva() = 0;
+};
+
+// What the CT-e and trip tabs reach besides: the marks of a list, the NF-e invoicing check, the export loop,
+// Q_Parametros opened, the company's FS-DA permission and the window's flag of it, the server without
+// control, the trip's manifests, the printer of the window's reports and the company logo of the printouts.
+class IContextoCTeEdoc : public virtual IContextoEdoc {
+public:
+    virtual void marcarLista(db::TQuery& lista, vcl::TcxGridTableView& grade, const std::string& chave,
+                             MarcacaoLista marcacao) = 0;
+    virtual void verificaSelecaoFaturamento(db::TDataSet& query) = 0;
     virtual void gerenciaExportacao(db::TDataSet& query, const std::string& caminho) = 0;
     virtual void abrirParametros() = 0;
     virtual bool permiteContingenciaFSDA(double codigo_empresa) = 0;
@@ -118,19 +124,24 @@ public:
     virtual void verificarMDFeViagemRomaneio(int32_t sequencial_romaneio, int32_t id_cte_viagem) = 0;
     virtual std::string impressoraRelatorios() const = 0;
     virtual const std::string& logoImpressosCTe() = 0;
+};
 
-    // What the NF-e cancellation reaches besides: the manager's cancellation of one note, the database-only
-    // cancellation of a printed note, the trips of a cancelled load list, and the order's flags of a closed
-    // slaughter date and of an ICMS collection slip.
+// What the NF-e cancellation reaches besides: the manager's cancellation of one note, the database-only
+// cancellation of a printed note, the trips of a cancelled load list, and the order's flags of a closed
+// slaughter date and of an ICMS collection slip.
+class IContextoCancelamentoEdoc : public virtual IContextoEdoc {
+public:
     virtual void cancelarNFe(double id_nota_fiscal, const std::string& chave_acesso) = 0;
     virtual void cancelarNotaImpressa(double id_nota_fiscal) = 0;
     virtual void cancelarIntegracaoViagemMonitoramento() = 0;
     virtual const bool& PossuiAbateApurado() const = 0;
     virtual const bool& PossuiGuiaRecolhimentoICMS() const = 0;
+};
 
-    // What the NF-e tab reaches besides: the CT-e and NF-e services tabs showing, one CT-e's XML for the
-    // export loop, the active list, the re-deliveries ticked on the load list and the reclassification
-    // webhook.
+// What the NF-e tab reaches besides: the CT-e and NF-e services tabs showing, one CT-e's XML for the export
+// loop, the active list, the re-deliveries ticked on the load list and the reclassification webhook.
+class IContextoNFeEdoc : public virtual IContextoEdoc {
+public:
     virtual bool abaCTeAtiva() const = 0;
     virtual bool abaNFSeAtiva() const = 0;
     virtual void exportarXmlCTe(const std::string& nome, const std::string& pasta,
@@ -156,11 +167,22 @@ public:
     virtual int indiceModoAplicado() const = 0;
     // The DANFE of a note as the server renders it.
     virtual std::string baixarPdfNFe(db::TDataSet& nota) = 0;
-    // The NFS-e as the server renders it; a report or a PDF file sent to the printer of the window's reports.
+};
+
+// What the printing of the NF-e side reaches besides: the NFS-e as the server renders it; a report or a PDF
+// file sent to the printer of the window's reports.
+class IContextoImpressaoEdoc : public virtual IContextoEdoc {
+public:
     virtual std::string baixarPdfNFSe(db::TDataSet& nota) = 0;
     virtual void imprimirRelatorio(report::TQuickRep& relatorio, const std::string& titulo) = 0;
     virtual void imprimirArquivo(const std::string& arquivo) = 0;
 };
+
+// All of the window a tab may reach; the window implements it.
+class IContextoAbaEdoc : public IContextoCTeEdoc,
+                         public IContextoCancelamentoEdoc,
+                         public IContextoNFeEdoc,
+                         public IContextoImpressaoEdoc {};
 
 // What the tabs of the manager over the document-manager server reach besides: the reading of a consult
 // line into an answer, and of an answer line by its document (consulting it again when asked).
@@ -207,12 +229,12 @@ public:
                                        bool consultar, const std::string& formaEmissao) = 0;
 };
 
-// What a tab starts from: the window's controls under their resource names, and the window's services
-// under the names the routines call them by.
-class AbaEdoc : protected TF_eDocBase_Components {
+// What a tab starts from: the window's controls under their resource names, and the services every tab
+// reaches under the names the routines call them by.
+class AbaEdocBase : protected TF_eDocBase_Components {
 protected:
-    explicit AbaEdoc(IContextoAbaEdoc& contexto);
-    ~AbaEdoc() = default;
+    explicit AbaEdocBase(IContextoEdoc& contexto);
+    ~AbaEdocBase() = default;
 
     void registrarRotina(OperacaoEdoc o, TipoDocumentoEdoc t, std::function<void()> r) {
         contexto_.registrarRotina(o, t, std::move(r));
@@ -257,21 +279,17 @@ protected:
     }
     vcl::TModalResult ShowModal() { return contexto_.Janela().ShowModal(); }
     using Marcacao = MarcacaoLista;
-    void marcarLista(db::TQuery& l, vcl::TcxGridTableView& g, const std::string& c, Marcacao m) {
-        contexto_.marcarLista(l, g, c, m);
-    }
     db::TDataSet* selecionarNFe() { return contexto_.selecionarNFe(); }
-    void verificaSelecaoFaturamento(db::TDataSet& q) { contexto_.verificaSelecaoFaturamento(q); }
     TFormaEmissao formaEmissaoSelecionada() const { return contexto_.formaEmissaoSelecionada(); }
     double empresaAtiva() { return contexto_.empresaAtiva(); }
-    void gerenciaExportacao(db::TDataSet& q, const std::string& c) { contexto_.gerenciaExportacao(q, c); }
-    void abrirParametros() { contexto_.abrirParametros(); }
-    bool permiteContingenciaFSDA(double e) { return contexto_.permiteContingenciaFSDA(e); }
-    void verificarMDFeViagemRomaneio(int32_t r, int32_t v) { contexto_.verificarMDFeViagemRomaneio(r, v); }
-    std::string impressoraRelatorios() const { return contexto_.impressoraRelatorios(); }
-    const std::string& logoImpressosCTe() { return contexto_.logoImpressosCTe(); }
+    // "Exporta XML" of a list: the selection's checks, the question, the folder the person picks, each
+    // document's XML into it and the closing line.
+    void
+    exportarXmlSelecao(const std::function<db::TDataSet*()>& selecionar,
+                       const std::function<void(db::TDataSet& query)>& verificar,
+                       const std::function<void(db::TDataSet& query, const std::string& pasta)>& exportar);
 
-    IContextoAbaEdoc& contexto_;
+    IContextoEdoc& contexto_;
     const bool Nativo;
     TManagerAPI* const ManagerAPI;
     db::TQuery* const Q_Parametros;
@@ -280,6 +298,36 @@ protected:
     vcl::Property<int>& Height;
     const int32_t& vCodigoEmpresa;
     const bool& utilizaSistemaMonitoramento;
+};
+
+// What the CT-e and trip tabs start from besides: the services only they reach, under the names the routines
+// call them by.
+class AbaCTeEdoc : protected AbaEdocBase {
+protected:
+    explicit AbaCTeEdoc(IContextoCTeEdoc& contexto) : AbaEdocBase(contexto), contexto_(contexto) {}
+    ~AbaCTeEdoc() = default;
+
+    void marcarLista(db::TQuery& l, vcl::TcxGridTableView& g, const std::string& c, Marcacao m) {
+        contexto_.marcarLista(l, g, c, m);
+    }
+    void verificaSelecaoFaturamento(db::TDataSet& q) { contexto_.verificaSelecaoFaturamento(q); }
+    void gerenciaExportacao(db::TDataSet& q, const std::string& c) { contexto_.gerenciaExportacao(q, c); }
+    void abrirParametros() { contexto_.abrirParametros(); }
+    bool permiteContingenciaFSDA(double e) { return contexto_.permiteContingenciaFSDA(e); }
+    void verificarMDFeViagemRomaneio(int32_t r, int32_t v) { contexto_.verificarMDFeViagemRomaneio(r, v); }
+    std::string impressoraRelatorios() const { return contexto_.impressoraRelatorios(); }
+    const std::string& logoImpressosCTe() { return contexto_.logoImpressosCTe(); }
+
+    IContextoCTeEdoc& contexto_;
+};
+
+// What a helper over the whole of the window's context starts from.
+class AbaEdoc : protected AbaCTeEdoc {
+protected:
+    explicit AbaEdoc(IContextoAbaEdoc& contexto) : AbaCTeEdoc(contexto), contexto_(contexto) {}
+    ~AbaEdoc() = default;
+
+    IContextoAbaEdoc& contexto_;
 };
 
 // What a tab of the manager over the document-manager server starts from besides: the server's readings under

@@ -13,8 +13,8 @@
 
 using namespace vcl;
 
-CancelamentoNFe::CancelamentoNFe(IContextoAbaEdoc& contexto)
-    : AbaEdoc(contexto), vPossuiAbateApurado(contexto.PossuiAbateApurado()),
+CancelamentoNFe::CancelamentoNFe(IContextoCancelamentoEdoc& contexto)
+    : AbaEdocBase(contexto), contexto_(contexto), vPossuiAbateApurado(contexto.PossuiAbateApurado()),
       vPossuiGuiaRecolhimentoICMS(contexto.PossuiGuiaRecolhimentoICMS()) {}
 
 std::unique_ptr<db::TQuery> CancelamentoNFe::notaCancelavel(double id_nota_fiscal, bool nativo) {

@@ -8,9 +8,9 @@
 
 #include "edoc/ContextoAbaEdoc.h"
 
-class CancelamentoNFe : private AbaEdoc {
+class CancelamentoNFe : private AbaEdocBase {
 public:
-    explicit CancelamentoNFe(IContextoAbaEdoc& contexto);
+    explicit CancelamentoNFe(IContextoCancelamentoEdoc& contexto);
 
     using CancelamentoDaNota = std::function<void(db::TDataSet& nota)>;
     // The note a cancellation acts on (Q_cancelamento) when it is authorised and no active manifest holds
@@ -35,6 +35,7 @@ private:
     void cancelarNotaImpressa(double id) { contexto_.cancelarNotaImpressa(id); }
     void cancelarIntegracaoViagemMonitoramento() { contexto_.cancelarIntegracaoViagemMonitoramento(); }
 
+    IContextoCancelamentoEdoc& contexto_;
     const bool& vPossuiAbateApurado;
     const bool& vPossuiGuiaRecolhimentoICMS;
 };

@@ -14,9 +14,9 @@
 class TTX2CTe;
 class TF_DacteConferencia;
 
-class AbaCTe : protected AbaEdoc {
+class AbaCTe : protected AbaCTeEdoc {
 public:
-    AbaCTe(IContextoAbaEdoc& contexto, TTX2CTe& tx2);
+    AbaCTe(IContextoCTeEdoc& contexto, TTX2CTe& tx2);
     virtual ~AbaCTe() = default;
 
     // The manager's own routines of the CT-e kind, and its part of the CT-e and trip entry operations: the

@@ -10,7 +10,7 @@
 
 class AbaCTeNativo : public AbaCTe, protected AbaNativoEdoc {
 public:
-    AbaCTeNativo(IContextoAbaEdoc& contexto, IContextoNativoEdoc& nativo, TTX2CTe& tx2);
+    AbaCTeNativo(IContextoCTeEdoc& contexto, IContextoNativoEdoc& nativo, TTX2CTe& tx2);
 
     void registrarRotinasCTe() override;
     bool prepararListaCTe(db::TQuery& lista, const char* semDocumento) override;

@@ -9,7 +9,7 @@
 
 class AbaCTeServidor : public AbaCTe, protected AbaServidorEdoc {
 public:
-    AbaCTeServidor(IContextoAbaEdoc& contexto, IContextoServidorEdoc& servidor, TTX2CTe& tx2);
+    AbaCTeServidor(IContextoCTeEdoc& contexto, IContextoServidorEdoc& servidor, TTX2CTe& tx2);
 
     void registrarRotinasCTe() override;
     bool prepararListaCTe(db::TQuery& lista, const char* semDocumento) override;

@@ -16,8 +16,8 @@
 
 using namespace vcl;
 
-AbaCTe::AbaCTe(IContextoAbaEdoc& contexto, TTX2CTe& tx2)
-    : AbaEdoc(contexto), TX2CTe(&tx2), vPermiteContigenciaFSDA(contexto.PermiteContingenciaFSDA()),
+AbaCTe::AbaCTe(IContextoCTeEdoc& contexto, TTX2CTe& tx2)
+    : AbaCTeEdoc(contexto), TX2CTe(&tx2), vPermiteContigenciaFSDA(contexto.PermiteContingenciaFSDA()),
       FSemControle(contexto.SemControle()) {}
 
 db::TDataSet* AbaCTe::selecionarCTe() {

@@ -50,7 +50,7 @@ std::string LeArquivoCTe(const std::string& arquivo) {
 
 } // namespace
 
-AbaCTeNativo::AbaCTeNativo(IContextoAbaEdoc& contexto, IContextoNativoEdoc& nativo, TTX2CTe& tx2)
+AbaCTeNativo::AbaCTeNativo(IContextoCTeEdoc& contexto, IContextoNativoEdoc& nativo, TTX2CTe& tx2)
     : AbaCTe(contexto, tx2), AbaNativoEdoc(nativo), spdCTe(nativo.ComponenteCTe()),
       FNomeImpressora(nativo.NomeImpressora()) {}
 

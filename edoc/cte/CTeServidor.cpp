@@ -26,7 +26,7 @@
 
 using namespace vcl;
 
-AbaCTeServidor::AbaCTeServidor(IContextoAbaEdoc& contexto, IContextoServidorEdoc& servidor, TTX2CTe& tx2)
+AbaCTeServidor::AbaCTeServidor(IContextoCTeEdoc& contexto, IContextoServidorEdoc& servidor, TTX2CTe& tx2)
     : AbaCTe(contexto, tx2), AbaServidorEdoc(servidor),
       mensagemCancelamento(servidor.MensagemCancelamento()) {}
 

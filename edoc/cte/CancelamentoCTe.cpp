@@ -210,17 +210,10 @@ void AbaCTe::verificaSelecaoExportaXMLCTe(db::TDataSet& query) {
 }
 
 void AbaCTe::exportarXmlCTeSelecionados() {
-    verificaSelecaoExportaXMLCTe(*selecionarCTe());
-    if (MessageDlg(TextosEdocJanela::kExportarXml, mtConfirmation, mbYesNo) != mrYes)
-        return;
-    habilitaBotoes(false, false);
-    std::string pasta;
-    if (!SelectDirectory("Selecione a pasta", "", pasta) || pasta.empty())
-        return;
-    RichProgresso->Lines->Clear();
-    gerenciaExportacao(*selecionarCTe(), pasta);
-    exibirLog("", clGreen);
-    exibirLog(TextosEdocJanela::kXmlGerado + pasta, clGreen);
+    exportarXmlSelecao(
+        [this] { return selecionarCTe(); },
+        [this](db::TDataSet& query) { verificaSelecaoExportaXMLCTe(query); },
+        [this](db::TDataSet& query, const std::string& pasta) { gerenciaExportacao(query, pasta); });
 }
 
 void AbaCTeNativo::exportarXmlCTe(const std::string& nome, const std::string& pasta, const std::string& xml) {

@@ -58,7 +58,7 @@ void VerificaSituacoesSelecaoMDFe(db::TDataSet& query, std::initializer_list<std
 
 } // namespace
 
-AbaMDFe::AbaMDFe(IContextoAbaEdoc& contexto, TTX2MDFe& tx2) : AbaEdoc(contexto), TX2MDFe(&tx2) {}
+AbaMDFe::AbaMDFe(IContextoEdoc& contexto, TTX2MDFe& tx2) : AbaEdocBase(contexto), TX2MDFe(&tx2) {}
 
 void AbaMDFe::registrarRotinasComunsMDFe(const RotinasMDFe& r) {
     using O = OperacaoEdoc;

@@ -11,9 +11,9 @@
 
 class TTX2MDFe;
 
-class AbaMDFe : protected AbaEdoc {
+class AbaMDFe : protected AbaEdocBase {
 public:
-    AbaMDFe(IContextoAbaEdoc& contexto, TTX2MDFe& tx2);
+    AbaMDFe(IContextoEdoc& contexto, TTX2MDFe& tx2);
     virtual ~AbaMDFe() = default;
 
     // The manager's own entry, routines and consult by key.

@@ -10,7 +10,7 @@
 
 class AbaMDFeNativo : public AbaMDFe, protected AbaNativoEdoc {
 public:
-    AbaMDFeNativo(IContextoAbaEdoc& contexto, IContextoNativoEdoc& nativo, TTX2MDFe& tx2);
+    AbaMDFeNativo(IContextoEdoc& contexto, IContextoNativoEdoc& nativo, TTX2MDFe& tx2);
 
     // The MDF-e tab over the MDF-e component: the send, resolve, consult, status and modes, e-mail, XML
     // export, the DAMDFE preview and the cancellation and closing events.

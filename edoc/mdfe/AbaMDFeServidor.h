@@ -10,7 +10,7 @@
 
 class AbaMDFeServidor : public AbaMDFe, protected AbaServidorEdoc {
 public:
-    AbaMDFeServidor(IContextoAbaEdoc& contexto, IContextoServidorEdoc& servidor, TTX2MDFe& tx2);
+    AbaMDFeServidor(IContextoEdoc& contexto, IContextoServidorEdoc& servidor, TTX2MDFe& tx2);
 
     // MDF-e over the server: the tab, the lot send and its read-back by key, the resolve, the consult by
     // key, the service status and modes, the recording of each answer, the XML export and e-mail, and the

@@ -56,7 +56,7 @@ std::string Junta(const std::vector<std::string>& itens, const std::string& sepa
 
 } // namespace
 
-AbaMDFeNativo::AbaMDFeNativo(IContextoAbaEdoc& contexto, IContextoNativoEdoc& nativo, TTX2MDFe& tx2)
+AbaMDFeNativo::AbaMDFeNativo(IContextoEdoc& contexto, IContextoNativoEdoc& nativo, TTX2MDFe& tx2)
     : AbaMDFe(contexto, tx2), AbaNativoEdoc(nativo), spdMDFe(nativo.ComponenteMDFe()),
       FNomeImpressora(nativo.NomeImpressora()), btnGerarBoleto(nativo.BotaoGerarBoleto()) {}
 

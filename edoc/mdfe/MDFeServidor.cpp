@@ -42,7 +42,7 @@ template <class F> void RestaurarFormaEmissaoMDFe(F&& setar) {
 
 } // namespace
 
-AbaMDFeServidor::AbaMDFeServidor(IContextoAbaEdoc& contexto, IContextoServidorEdoc& servidor, TTX2MDFe& tx2)
+AbaMDFeServidor::AbaMDFeServidor(IContextoEdoc& contexto, IContextoServidorEdoc& servidor, TTX2MDFe& tx2)
     : AbaMDFe(contexto, tx2), AbaServidorEdoc(servidor) {}
 
 void AbaMDFeServidor::registrarRotinasMDFe() {

@@ -1,4 +1,5 @@
 #include "edoc/nfe/AbaNFe.h"
 
-AbaNFe::AbaNFe(IContextoAbaEdoc& contexto, TTX2NFe& tx2)
-    : AbaEdoc(contexto), vQuantidadeReentrega(contexto.QuantidadeReentrega()), TX2(&tx2) {}
+AbaNFe::AbaNFe(IContextoNFeEdoc& contexto, TTX2NFe& tx2)
+    : AbaEdocBase(contexto), contexto_(contexto), vQuantidadeReentrega(contexto.QuantidadeReentrega()),
+      TX2(&tx2) {}

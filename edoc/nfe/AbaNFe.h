@@ -9,9 +9,9 @@
 
 class TTX2NFe;
 
-class AbaNFe : protected AbaEdoc {
+class AbaNFe : protected AbaEdocBase {
 public:
-    AbaNFe(IContextoAbaEdoc& contexto, TTX2NFe& tx2);
+    AbaNFe(IContextoNFeEdoc& contexto, TTX2NFe& tx2);
     virtual ~AbaNFe() = default;
 
     // Checks of the NF-e tab.
@@ -19,8 +19,9 @@ public:
     void verificaSelecaoReenviarEmail(db::TDataSet& query, bool pEnviandoAposAutorizacao = false);
     void verificaSelecaoAutorizada(db::TDataSet& query);
     void verificaSelecaoFaturamento(db::TDataSet& query);
-    // The loops of the NF-e tab.
+    // The loops of the NF-e tab, and "Exporta XML" of its selection into a folder the person picks.
     void gerenciaExportacao(db::TDataSet& query, const std::string& caminho);
+    void exportarXmlNFeSelecionadas();
     void gerenciaReenvioemails(db::TDataSet& query, bool pEnviandoAposAutorizacao = false);
     // One note's XML into a folder.
     virtual void exportarXmlNFe(const std::string& chave, const std::string& caminho, double id_nota) = 0;
@@ -66,6 +67,7 @@ protected:
     // The window's name, as the audit rows record it.
     std::string Name() const { return contexto_.Janela().Name(); }
 
+    IContextoNFeEdoc& contexto_;
     const int32_t& vQuantidadeReentrega;
     TTX2NFe* const TX2;
 };

@@ -17,7 +17,7 @@ class TspdNFCe;
 
 class AbaNFeNativo : public AbaNFe, protected AbaNativoEdoc {
 public:
-    AbaNFeNativo(IContextoAbaEdoc& contexto, IContextoNativoEdoc& nativo, TTX2NFe& tx2);
+    AbaNFeNativo(IContextoNFeEdoc& contexto, IContextoNativoEdoc& nativo, TTX2NFe& tx2);
 
     // NF-e send, resolve and consult.
     void enviarLoteNFe(db::TDataSet& query, TRetornoManager& retorno) override;

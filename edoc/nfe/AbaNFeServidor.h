@@ -11,7 +11,7 @@ struct TNFe;
 
 class AbaNFeServidor : public AbaNFe, protected AbaServidorEdoc {
 public:
-    AbaNFeServidor(IContextoAbaEdoc& contexto, IContextoServidorEdoc& servidor, TTX2NFe& tx2);
+    AbaNFeServidor(IContextoNFeEdoc& contexto, IContextoServidorEdoc& servidor, TTX2NFe& tx2);
 
     // NF-e send, resolve and consult.
     void enviarLoteNFe(db::TDataSet& query, TRetornoManager& retorno) override;

@@ -37,7 +37,7 @@ TRetornoManager PorTags(const std::string& xml) {
 
 } // namespace
 
-AbaNFeNativo::AbaNFeNativo(IContextoAbaEdoc& contexto, IContextoNativoEdoc& nativo, TTX2NFe& tx2)
+AbaNFeNativo::AbaNFeNativo(IContextoNFeEdoc& contexto, IContextoNativoEdoc& nativo, TTX2NFe& tx2)
     : AbaNFe(contexto, tx2), AbaNativoEdoc(nativo), spdNFe(nativo.ComponenteNFe()),
       spdNFCe(nativo.ComponenteNFCe()), FIs_NFCe(nativo.EmiteNFCe()), vArquivoRTM(nativo.ArquivoRTM()),
       FNomeImpressora(nativo.NomeImpressora()), vSequencialRomaneio(contexto.SequencialRomaneio()),

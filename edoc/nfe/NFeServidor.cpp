@@ -25,7 +25,7 @@ std::string NumeroLote(double lote) {
 
 } // namespace
 
-AbaNFeServidor::AbaNFeServidor(IContextoAbaEdoc& contexto, IContextoServidorEdoc& servidor, TTX2NFe& tx2)
+AbaNFeServidor::AbaNFeServidor(IContextoNFeEdoc& contexto, IContextoServidorEdoc& servidor, TTX2NFe& tx2)
     : AbaNFe(contexto, tx2), AbaServidorEdoc(servidor),
       CheckUtilizaImpressaoEdoc(servidor.CaixaUtilizaImpressaoEdoc()),
       mensagemCancelamento(servidor.MensagemCancelamento()) {}

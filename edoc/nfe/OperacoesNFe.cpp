@@ -102,6 +102,12 @@ void AbaNFe::verificaSelecaoAutorizada(db::TDataSet& query) {
         Refuse(TextosEdocJanela::kSelecioneNota, mtWarning);
 }
 
+void AbaNFe::exportarXmlNFeSelecionadas() {
+    exportarXmlSelecao(
+        [this] { return selecionarNFe(); }, [this](db::TDataSet& query) { verificaSelecaoExportaXml(query); },
+        [this](db::TDataSet& query, const std::string& pasta) { gerenciaExportacao(query, pasta); });
+}
+
 void AbaNFe::gerenciaExportacao(db::TDataSet& query, const std::string& caminho) {
     for (query.First(); !query.Eof(); query.Next()) {
         if (abaCTeAtiva()) {

@@ -44,7 +44,7 @@ std::string IdNFSe(double id) {
 
 } // namespace
 
-AbaNFSe::AbaNFSe(IContextoAbaEdoc& contexto, TTX2NFSe& tx2) : AbaEdoc(contexto), TX2NFSe(&tx2) {}
+AbaNFSe::AbaNFSe(IContextoEdoc& contexto, TTX2NFSe& tx2) : AbaEdocBase(contexto), TX2NFSe(&tx2) {}
 
 void AbaNFSe::registrarRotinasNFSe() {
     using O = OperacaoEdoc;

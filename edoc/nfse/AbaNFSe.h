@@ -11,9 +11,9 @@
 
 class TTX2NFSe;
 
-class AbaNFSe : private AbaEdoc {
+class AbaNFSe : private AbaEdocBase {
 public:
-    AbaNFSe(IContextoAbaEdoc& contexto, TTX2NFSe& tx2);
+    AbaNFSe(IContextoEdoc& contexto, TTX2NFSe& tx2);
 
     void registrarRotinasNFSe();
     bool prepararNFSe(int32_t chave);

@@ -244,7 +244,7 @@ void TF_eDocBase::btnTermoCompromissoClick(rtl::TObject*) {
         rtl::Abort();
     }
     LimpaClausulaIn(1);
-    gravarSelecaoRomaneio();
+    selecaoEdoc().gravarSelecaoRomaneio();
     auto q = NewQuery({IES::NumerosRomaneiosSelecionados});
     q->Open();
     std::string romaneios;

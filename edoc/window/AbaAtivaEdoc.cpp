@@ -15,7 +15,7 @@ void TF_eDocBase::Q_RomaneioAfterScroll(db::TDataSet* DataSet) {
     if (romaneio == v_sequencial_romaneio_selecionado)
         return;
     v_sequencial_romaneio_selecionado = romaneio;
-    verificarCTeViagemRomaneio(romaneio);
+    abaCTe_->verificarCTeViagemRomaneio(romaneio);
     verificarMDFeViagemRomaneio(romaneio, 0);
 }
 

@@ -65,8 +65,8 @@ void TF_eDocBase::verificaSelecaoObservacaoMDFe(db::TDataSet& query) {
 }
 
 void TF_eDocBase::btnObservacaoMDFeClick(rtl::TObject*) {
-    verificaSelecaoObservacaoMDFe(*selecionarMDFe());
-    db::TDataSet& selecao = *selecionarMDFe();
+    verificaSelecaoObservacaoMDFe(*abaMDFe_->selecionarMDFe());
+    db::TDataSet& selecao = *abaMDFe_->selecionarMDFe();
     selecao.First();
     abrirObservacoes(rtl::Variant(), rtl::Variant(), selecao.FieldByName("ID_MDFE")->Value());
     // The editor keeps the manifest's row of Q_Observacoes, the only one it writes.

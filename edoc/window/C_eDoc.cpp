@@ -109,20 +109,9 @@ TF_eDocBase::TF_eDocBase(rtl::TComponent* AOwner, bool nativo) : TF_Single_Form5
             {"Q_Romaneio", &db::TDataSet::AfterOpen, &F::Q_RomaneioAfterOpen},
             {"Q_Romaneio", &db::TDataSet::AfterScroll, &F::Q_RomaneioAfterScroll},
             {"PageControl1", &TPageControl::OnChange, &F::PageControl1Change},
-            {"b_SelecionarTodos", &TSpeedButton::OnClick, &F::b_SelecionarTodosClick},
-            {"b_DesmarcarTodos", &TSpeedButton::OnClick, &F::b_DesmarcarTodosClick},
-            {"b_InverterSelecao", &TSpeedButton::OnClick, &F::b_InverterSelecaoClick},
             {"btnContingencia", &TSpeedButton::OnClick, &F::btnContingenciaClick},
-            {"btnObservacoesCompraGado", &TButton::OnClick, &F::btnObservacoesCompraGadoClick},
             {"btnReenvia", &TButton::OnClick, &F::btnReenviaClick},
-            {"btnExporta", &TButton::OnClick, &F::btnExportaClick},
-            {"btnInutiliza", &TButton::OnClick, &F::btnInutilizaClick},
-            {"btnPreview", &TButton::OnClick, &F::btnPreviewClick},
-            {"btnImprime", &TButton::OnClick, &F::btnImprimeClick},
             {"btnExportaRomaneioExcel", &TSpeedButton::OnClick, &F::btnExportaRomaneioExcelClick},
-            {"comboModo", &TComboBox::OnChange, &F::comboModoChange},
-            {"comboModo", &TComboBox::OnCloseUp, &F::comboModoCloseUp},
-            {"comboModo", &TComboBox::OnDrawItem, &F::comboModoDrawItem},
             {"btnDocumentos", &TButton::OnClick, &F::btnDocumentosClick},
             {"btnDocumentosPy", &TButton::OnClick, &F::btnDocumentosClick},
             {"btnTermoCompromisso", &TButton::OnClick, &F::btnTermoCompromissoClick},
@@ -139,10 +128,29 @@ TF_eDocBase::TF_eDocBase(rtl::TComponent* AOwner, bool nativo) : TF_Single_Form5
             {"btnObservacaoMDFe", &TButton::OnClick, &F::btnObservacaoMDFeClick},
         });
     btnObservacoesRomaneio->OnClick = [this](TObject*) { observacoes(); };
+    btnObservacoesCompraGado->OnClick = [this](TObject*) { observacoes(); };
     Q_VerificaControle->BeforeOpen = [this](db::TDataSet* d) { abaNFe_->Q_VerificaControleBeforeOpen(d); };
     Q_UsuarioPreferencias->SQL().SetText(ImpressaoEdocSQL::UsuarioPreferencias);
     UPD_UsuarioPreferencias->ModifySQL().SetText(ImpressaoEdocSQL::ModificaPreferencias);
     UPD_UsuarioPreferencias->InsertSQL().SetText(ImpressaoEdocSQL::InserePreferencias);
+    despachoEdoc_ = std::make_unique<DespachoEdoc>(*this, abaNFe_, abaCTe_, abaMDFe_, abaNFSe_);
+    btnExporta->OnClick = [this](TObject*) { despachoEdoc_->exportarXmlFacade(); };
+    btnInutiliza->OnClick = [this](TObject*) {
+        RichProgresso->Lines->Clear();
+        despachoEdoc_->inutilizarFacade();
+    };
+    btnPreview->OnClick = [this](TObject*) { despachoEdoc_->previewFacade(); };
+    btnImprime->OnClick = [this](TObject*) { despachoEdoc_->imprimeFacade(); };
+    modosEdoc_ = std::make_unique<ModosEdoc>(*this, *despachoEdoc_);
+    comboModo->OnChange = [this](TObject* s) { modosEdoc_->comboModoChange(s); };
+    comboModo->OnCloseUp = [this](TObject* s) { modosEdoc_->comboModoCloseUp(s); };
+    comboModo->OnDrawItem = [this](TWinControl* c, int i, TRect r, TOwnerDrawState e) {
+        modosEdoc_->comboModoDrawItem(c, i, r, e);
+    };
+    selecaoEdoc_ = std::make_unique<SelecaoEdoc>(*this, abaCTe_);
+    b_SelecionarTodos->OnClick = [this](TObject* s) { selecaoEdoc_->b_SelecionarTodosClick(s); };
+    b_DesmarcarTodos->OnClick = [this](TObject* s) { selecaoEdoc_->b_DesmarcarTodosClick(s); };
+    b_InverterSelecao->OnClick = [this](TObject* s) { selecaoEdoc_->b_InverterSelecaoClick(s); };
     registrarRotinasNFe();
     cancelamentoNFe_ = std::make_unique<CancelamentoNFe>(*this);
     impressaoFormulario_ = std::make_unique<ImpressaoFormulario>(*this);
@@ -178,6 +186,50 @@ TF_eDocBase::TF_eDocBase(rtl::TComponent* AOwner, bool nativo) : TF_Single_Form5
 }
 
 TF_eDocBase::~TF_eDocBase() = default;
+
+// What the other tabs and the host reach of the tabs through the window.
+db::TDataSet* TF_eDocBase::selecionarCTe() {
+    return abaCTe_->selecionarCTe();
+}
+
+void TF_eDocBase::exportarXmlCTe(const std::string& nome, const std::string& pasta, const std::string& xml) {
+    abaCTe_->exportarXmlCTe(nome, pasta, xml);
+}
+
+void TF_eDocBase::gerenciarMDFe() {
+    abaMDFe_->gerenciarMDFe();
+}
+
+void TF_eDocBase::verificarMDFeViagemRomaneio(int32_t sequencial_romaneio, int32_t id_cte_viagem) {
+    abaMDFe_->verificarMDFeViagemRomaneio(sequencial_romaneio, id_cte_viagem);
+}
+
+void TF_eDocBase::verificaSelecaoFaturamento(db::TDataSet& query) {
+    abaNFe_->verificaSelecaoFaturamento(query);
+}
+
+void TF_eDocBase::gerenciaExportacao(db::TDataSet& query, const std::string& caminho) {
+    abaNFe_->gerenciaExportacao(query, caminho);
+}
+
+void TF_eDocBase::cancelarNotaImpressa(double id) {
+    impressaoFormulario_->cancelarNotaImpressa(id);
+}
+
+void TF_eDocBase::cancelarNFe(double id, const std::string& chave) {
+    abaNFe_->cancelarNFe(id, chave);
+}
+
+std::unique_ptr<db::TQuery> TF_eDocBase::notaCancelavel(double id_nota_fiscal, bool nativo) {
+    return cancelamentoNFe_->notaCancelavel(id_nota_fiscal, nativo);
+}
+
+void TF_eDocBase::cancelarNotasSelecionadas(const std::function<db::TDataSet*()>& selecionar,
+                                            const std::function<void(db::TDataSet& nota)>& cancelarNota,
+                                            int32_t imprime, const char* pergunta,
+                                            const std::function<void()>& depois) {
+    cancelamentoNFe_->cancelarNotasSelecionadas(selecionar, cancelarNota, imprime, pergunta, depois);
+}
 
 void TF_eDocBase::verificaSelecaoObservacoes(db::TDataSet& query) {
     int linhas = 0, foraDeDigitacao = 0, canceladas = 0;
@@ -245,8 +297,8 @@ void TF_eDocBase::FormShow(rtl::TObject*) {
     vPermiteContigenciaFSDA = permiteContingenciaFSDA(empresaAtiva());
     comboModo->Style = vPermiteContigenciaFSDA ? csDropDownList : csOwnerDrawFixed;
     lembrarModoAplicado();
-    HabilitarControleContingenciaEPEC(true);
-    TrataIndicadoresContingencia(formaEmissaoSelecionada());
+    modosEdoc_->HabilitarControleContingenciaEPEC(true);
+    modosEdoc_->TrataIndicadoresContingencia(formaEmissaoSelecionada());
 }
 
 void TF_eDocBase::FormClose(rtl::TObject*, TCloseAction& Action) {
@@ -465,7 +517,7 @@ void TF_eDocBase::gerenciarRomaneio() {
     mostrarPaineisNFe(utilizaNFe, 600);
     btnDesfazer->Visible = true;
     // The trip CT-e of the first load list open the trip tab; its MDF-e come with the MDF-e tab.
-    verificarCTeViagemRomaneio(vSequencialRomaneio);
+    abaCTe_->verificarCTeViagemRomaneio(vSequencialRomaneio);
     ShowModal();
 }
 
@@ -562,6 +614,23 @@ void TF_eDocBase::exibirLog(const std::string& texto, TColor cor) {
     Application->ProcessMessages();
 }
 
+void TF_eDocBase::Registra_Log_Retorno(const std::string& form, const std::string& action,
+                                       const std::string& obs) {
+    try {
+        db::TQuery q(nullptr);
+        q.SetDatabaseName("Data_Base");
+        q.SQL().SetText(eDocBaseSQL::LogRetorno);
+        q.ParamByName("FORM").SetAsString(form);
+        q.ParamByName("ACTION").SetAsString(action);
+        q.ParamByName("OBS").SetAsString(obs);
+        q.ExecSQL();
+    } catch (const std::exception& e) {
+        // An audit row that could not be written is said, never passed over.
+        exibirLog("Não foi possível registrar o log de " + action + ": " + TraduzMensagemErro(e.what()),
+                  clRed);
+    }
+}
+
 void TF_eDocBase::habilitaBotoes(bool habilitar, bool manterExtras) {
     for (TButton* b : {btnEnvia, btnResolve, btnCancela, btnImprime, btnPreview, btnReenvia, btnExporta,
                        btnInutiliza, btnEncerra, btnAtualizaStatus, btnObservacoesRomaneio, btnDocumentos,
@@ -584,9 +653,9 @@ db::TDataSet* TF_eDocBase::selecionarNFe() {
     else if (PageControl1->ActivePage() == TabSheetNFSe && Q_NFSe->Active())
         gravarSelecaoGrid(*cxGridNFSeDBTb, "ID_NOTA_FISCAL", nullptr);
     else if (PageControl1->ActivePage() == TabSheetOrdemCompra)
-        gravarSelecaoOrdemCompra();
+        selecaoEdoc_->gravarSelecaoOrdemCompra();
     else if (PageControl1->ActivePage() == TabSheetRomaneio)
-        gravarSelecaoRomaneio();
+        selecaoEdoc_->gravarSelecaoRomaneio();
     Q_NFeSelecionada->Close();
     Q_NFeSelecionada->Open();
     return Q_NFeSelecionada;
@@ -600,114 +669,9 @@ TcxGridTableView* TF_eDocBase::gridAtiva() {
     return nullptr;
 }
 
-void TF_eDocBase::gravarSelecaoRomaneio() {
-    vQuantidadeReentrega = 0;
-    const int reentrega = grdRomaneioView->GetColumnByFieldName("REENTREGA")->Index();
-    gravarSelecaoGrid(*grdRomaneioView, "ID_NOTA_FISCAL", [&](const TcxGridViewRow& row) {
-        if (row.DisplayTexts(reentrega) == "Sim")
-            ++vQuantidadeReentrega;
-    });
-}
-
-void TF_eDocBase::gravarSelecaoOrdemCompra() {
-    gravarSelecaoGrid(*grdOrdemCompraView, "ID_NOTA_FISCAL", nullptr);
-}
-
-void TF_eDocBase::marcarOrdemCompra(int valor) {
-    marcarLista(*Q_OrdemCompra, *grdOrdemCompraView, "NUMERO_DOCUMENTO",
-                valor == 1 ? Marcacao::Todos : Marcacao::Nenhum);
-}
-
-void TF_eDocBase::marcarRomaneio(int valor) {
-    marcarLista(*Q_Romaneio, *grdRomaneioView, "ID_NOTA_FISCAL",
-                valor == 1 ? Marcacao::Todos : Marcacao::Nenhum);
-}
-
-void TF_eDocBase::inverterOrdemCompra() {
-    marcarLista(*Q_OrdemCompra, *grdOrdemCompraView, "NUMERO_DOCUMENTO", Marcacao::Inverter);
-}
-
-void TF_eDocBase::inverterRomaneio() {
-    marcarLista(*Q_Romaneio, *grdRomaneioView, "ID_NOTA_FISCAL", Marcacao::Inverter);
-}
-
-void TF_eDocBase::marcarLinhas(Marcacao marcacao) {
-    if (PageControl1->ActivePage() == TabSheetMDFe) {
-        marcarLista(*Q_MDFe, *cxGridDBTMDFe, "ID_MDFE", marcacao);
-    } else if (PageControl1->ActivePage() == TabSheetNFSe) {
-        marcarLista(*Q_NFSe, *cxGridNFSeDBTb, "ID_NOTA_FISCAL", marcacao);
-    } else if (PageControl1->ActivePage() == TabSheetCTe || PageControl1->ActivePage() == TabSheetViagem) {
-        const bool viagem = PageControl1->ActivePage() == TabSheetViagem;
-        if (marcacao == Marcacao::Inverter)
-            viagem ? abaCTe_->inverterViagem() : abaCTe_->inverterCTe();
-        else
-            viagem ? abaCTe_->marcarViagem(marcacao == Marcacao::Todos ? 1 : 0)
-                   : abaCTe_->marcarCTe(marcacao == Marcacao::Todos ? 1 : 0);
-    } else if (PageControl1->ActivePage() == TabSheetOrdemCompra) {
-        if (marcacao == Marcacao::Inverter)
-            inverterOrdemCompra();
-        else
-            marcarOrdemCompra(marcacao == Marcacao::Todos ? 1 : 0);
-    } else if (PageControl1->ActivePage() == TabSheetRomaneio) {
-        if (marcacao == Marcacao::Inverter)
-            inverterRomaneio();
-        else
-            marcarRomaneio(marcacao == Marcacao::Todos ? 1 : 0);
-    }
-}
-
 void TF_eDocBase::marcarLista(db::TQuery& lista, TcxGridTableView& grade, const std::string& chave,
-                              Marcacao marcacao) {
-    db::TQuery* q = &lista;
-    TcxGridTableView* view = &grade;
-    if (marcacao != Marcacao::Inverter) {
-        q->Close();
-        q->Open();
-    }
-    q->First();
-    view->ViewData->Expand(true);
-    // The keys in display order, read before the list's controls are suspended.
-    const int coluna = view->GetColumnByFieldName(chave)->Index();
-    std::vector<Variant> chaves;
-    for (int i = 0; i < view->ViewData->RowCount(); ++i)
-        chaves.push_back(view->ViewData->Rows(i).Values(coluna));
-    size_t limite = chaves.size();
-    const bool romaneio = q == Q_Romaneio;
-    if (romaneio && marcacao == Marcacao::Todos && chaves.size() > 50 &&
-        Application->MessageBox(TextosEdocJanela::kApenas50, "Atenção", MB_YESNO + MB_ICONQUESTION) == IDYES)
-        limite = 50;
-    if (romaneio)
-        q->DisableControls();
-    rtl::ScopeExit habilita([&] {
-        if (romaneio)
-            q->EnableControls();
-    });
-    auto grava = [q](const Variant& valor) {
-        q->Edit();
-        q->FieldByName("SEL")->SetValue(valor);
-        q->Post();
-    };
-    if (limite < chaves.size())
-        for (q->First(); !q->Eof(); q->Next())
-            grava(Variant(0));
-    for (size_t i = 0; i < limite; ++i) {
-        if (!q->Locate(chave, chaves[i]))
-            continue;
-        if (marcacao == Marcacao::Inverter)
-            grava(Variant(q->FieldByName("SEL")->Value().AsInteger(0) == 1 ? 0 : 1));
-        else
-            grava(Variant(marcacao == Marcacao::Todos ? 1 : 0));
-    }
-}
-
-void TF_eDocBase::b_SelecionarTodosClick(rtl::TObject*) {
-    marcarLinhas(Marcacao::Todos);
-}
-void TF_eDocBase::b_DesmarcarTodosClick(rtl::TObject*) {
-    marcarLinhas(Marcacao::Nenhum);
-}
-void TF_eDocBase::b_InverterSelecaoClick(rtl::TObject*) {
-    marcarLinhas(Marcacao::Inverter);
+                              MarcacaoLista marcacao) {
+    selecaoEdoc_->marcarLista(lista, grade, chave, marcacao);
 }
 
 void TF_eDocBase::btnExportaRomaneioExcelClick(rtl::TObject*) {
@@ -738,58 +702,35 @@ void TF_eDocBase::atualizarDadosNFeGrid(db::TDataSet& query) {
 }
 
 void TF_eDocBase::restaurarSelecao(db::TDataSet& dataset) {
-    try {
-        db::TQuery* lista = queryAtiva();
-        if (!lista)
-            return;
-        lista->Close();
-        lista->Open();
-        for (dataset.First(); !dataset.Eof(); dataset.Next()) {
-            if (!lista->Locate("ID_NOTA_FISCAL", dataset.FieldByName("ID_NOTA_FISCAL")->Value()))
-                continue;
-            lista->Edit();
-            lista->FieldByName("SEL")->SetValue(1);
-            lista->Post();
-            if (PageControl1->ActivePage() == TabSheetNFe &&
-                lista->FieldByName("SITUACAO")->AsString() == "C")
-                GroupCancelamento->Visible = true;
-        }
-    } catch (const std::exception& e) {
-        exibirLog(e.what(), clBlack);
-    }
+    selecaoEdoc_->restaurarSelecao(dataset);
 }
 
 TFormaEmissao TF_eDocBase::formaEmissaoSelecionada() const {
-    const int i = comboModo->ItemIndex();
-    const std::string texto =
-        i >= 0 && i < comboModo->Items->Count() ? comboModo->Items->Get(i) : std::string();
-    const bool fsda = Nativo ? texto == "FS-DA" : comboModo->ItemIndex() == 1;
-    if (fsda)
-        return {5, "FS-DA", ""};
-    if (texto == "SVC-AN")
-        return {6, "SVC-AN", ""};
-    if (texto == "SVC-RS")
-        return {7, "SVC-RS", ""};
-    if (texto == "EPEC")
-        return {4, "EPEC", ""};
-    return {1, "Normal", ""};
+    return modosEdoc_->formaEmissaoSelecionada();
 }
 
 std::string TF_eDocBase::motivoContingenciaSelecionado() const {
-    return ComboBoxMotivoContingencia->Text();
+    return modosEdoc_->motivoContingenciaSelecionado();
 }
 
 void TF_eDocBase::carregarMotivosContingencia(const std::string& lista) {
-    ComboBoxMotivoContingencia->Items->Clear();
-    std::string resto = lista;
-    while (!rtl::Trim(resto).empty()) {
-        int p = rtl::Pos(";", resto);
-        std::string parte = p > 0 ? rtl::Copy(resto, 1, p - 1) : resto;
-        if (!rtl::Trim(parte).empty())
-            ComboBoxMotivoContingencia->Items->Add(rtl::Trim(parte));
-        rtl::Delete(resto, 1, p > 0 ? p : rtl::Length(resto));
-    }
-    ComboBoxMotivoContingencia->ItemIndex = -1;
+    modosEdoc_->carregarMotivosContingencia(lista);
+}
+
+void TF_eDocBase::validarModo(const std::string& retorno) {
+    modosEdoc_->validarModo(retorno);
+}
+
+bool TF_eDocBase::permiteContingenciaFSDA(double codigo_empresa) {
+    return modosEdoc_->permiteContingenciaFSDA(codigo_empresa);
+}
+
+void TF_eDocBase::lembrarModoAplicado() {
+    modosEdoc_->lembrarModoAplicado();
+}
+
+int TF_eDocBase::indiceModoAplicado() const {
+    return modosEdoc_->indiceModoAplicado();
 }
 
 void TF_eDocBase::exibirLogRetorno(const TRetornoManager& retorno, const std::string& prefixo) {
@@ -840,48 +781,11 @@ void TF_eDocBase::setarFormaEmissaoNFe(int32_t id_nota, int forma_emissao) {
     ::setarFormaEmissaoNFe(id_nota, forma_emissao, motivoContingenciaSelecionado());
 }
 
-void TF_eDocBase::HabilitarControleContingenciaEPEC(bool Habilitar) {
-    if (!Q_Parametros->Active()) {
-        ManagerAPI->codigoEmpresa = empresaAtiva();
-        ManagerAPI->carregarParametros();
-    }
-    if (Q_Parametros->IsEmpty() ||
-        Q_Parametros->FieldByName("ATIVA_CONTROLE_EPEC")->Value().AsInteger(0) != 1) {
-        TimerStandBy->Enabled = false;
-        return;
-    }
-    const int64_t intervalo = Q_Parametros->FieldByName("CONTROLE_EPEC_INTERVALO")->Value().AsInteger(0);
-    if (intervalo == 0) {
-        TimerStandBy->Enabled = false;
-        MessageDlg(TextosEdocJanela::kIntervaloEPEC, mtWarning, {mbOK});
-        rtl::Abort();
-    }
-    TimerStandBy->Interval = static_cast<int>(intervalo * 60000);
-    TimerStandBy->Enabled = Habilitar;
-}
-
 void TF_eDocBase::abrirParametros() {
     if (!Q_Parametros->Active()) {
         ManagerAPI->codigoEmpresa = empresaAtiva();
         ManagerAPI->carregarParametros();
     }
-}
-
-void TF_eDocBase::TrataIndicadoresContingencia(const TFormaEmissao& Forma_Emissao) {
-    abrirParametros();
-    if (Forma_Emissao.codigo != 1 || Q_Parametros->IsEmpty() ||
-        Q_Parametros->FieldByName("ATIVA_CONTROLE_EPEC")->Value().AsInteger(0) != 1)
-        return;
-    db::TQuery q(nullptr);
-    q.SetDatabaseName("Data_Base");
-    q.SQL().SetText(eDocBaseSQL::PendentesEPEC);
-    q.ParamByName("codigo_empresa").SetAsFloat(Q_Parametros->FieldByName("CODIGO_EMPRESA")->AsFloat());
-    q.Open();
-    const int64_t n = q.Fields()[0]->Value().AsInteger(0);
-    lblTextoDocumentosPendentes->Caption =
-        rtl::StringReplace(TextosEdocJanela::kPendentesEPEC, "%s", std::to_string(n), {});
-    pnlAlerta->Visible = n > 0;
-    pnlAlerta->Enabled = pnlAlerta->Visible();
 }
 
 bool TF_eDocBase::verificaSelecaoEnvio(const std::string& operacao) {
@@ -960,22 +864,6 @@ bool TF_eDocBase::abaMDFeAtiva() const {
 }
 bool TF_eDocBase::abaNFSeAtiva() const {
     return TabSheetNFSe->TabVisible() && PageControl1->ActivePage() == TabSheetNFSe;
-}
-
-void TF_eDocBase::consultarPorChaveFacade(const std::string& chave, TRetornoManager& retorno, double id) {
-    if (abaMDFeAtiva()) {
-        abaMDFe_->consultarMDFe(chave, retorno, id);
-        return;
-    }
-    if (abaCTeAtiva()) {
-        abaCTe_->consultarCTe(chave, retorno, id);
-        return;
-    }
-    if (abaNFSeAtiva()) {
-        abaNFSe_->consultarNFSePorChave(chave, retorno, id);
-        return;
-    }
-    abaNFe_->consultarNFePorChave(chave, retorno, id);
 }
 
 std::string TF_eDocBase::numeracaoAutomaticaManager(const std::string& tipo) {
@@ -1058,7 +946,7 @@ void TF_eDocBase::btnEnviaClick(rtl::TObject*) {
         TF_eDocBase* f;
         ~Reabilita() { f->habilitaBotoes(true, false); }
     } reabilita{this};
-    enviarFacade();
+    despachoEdoc_->enviarFacade();
     if (TabSheetRomaneio->TabVisible()) {
         faturamento_->transportadora().EnviarEmailTransportadora(*selecionarNFe());
         enviarArquivosExpedicao(*selecionarNFe());
@@ -1097,7 +985,7 @@ void TF_eDocBase::btnResolveClick(rtl::TObject*) {
         TF_eDocBase* f;
         ~Reabilita() { f->habilitaBotoes(true, false); }
     } reabilita{this};
-    resolverFacade();
+    despachoEdoc_->resolverFacade();
 }
 
 void TF_eDocBase::btnCancelaClick(rtl::TObject*) {
@@ -1106,11 +994,11 @@ void TF_eDocBase::btnCancelaClick(rtl::TObject*) {
         MessageDlg(TextosEdocJanela::kCancelamentoSemControle, mtWarning, {mbOK});
         rtl::Abort();
     }
-    cancelarFacade();
+    despachoEdoc_->cancelarFacade();
 }
 
 void TF_eDocBase::btnAtualizaStatusClick(rtl::TObject*) {
-    atualizarStatusFacade();
+    despachoEdoc_->atualizarStatusFacade();
 }
 
 void TF_eDocBase::Q_NFeAfterOpen(db::TDataSet* DataSet) {
@@ -1142,7 +1030,7 @@ void TF_eDocBase::btnContingenciaClick(rtl::TObject*) {
 }
 
 void TF_eDocBase::TimerStandByTimer(rtl::TObject*) {
-    TrataIndicadoresContingencia(formaEmissaoSelecionada());
+    modosEdoc_->TrataIndicadoresContingencia(formaEmissaoSelecionada());
 }
 
 TOperacoesNFCe& TF_eDocBase::OperacoesNFCe() {

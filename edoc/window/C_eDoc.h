@@ -5,7 +5,6 @@
 // TF_eDoc_Nativo (in-process fiscal components) add their transport.
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,6 +25,9 @@
 #include "edoc/nfe/U_GravacaoNFe.h"
 #include "edoc/print/ImpressaoEdoc.h"
 #include "edoc/print/ImpressaoFormulario.h"
+#include "edoc/window/DespachoEdoc.h"
+#include "edoc/window/ModosEdoc.h"
+#include "edoc/window/SelecaoEdoc.h"
 #include "forms/edoc/window/C_eDoc.dfm.h"
 #include "frame/C_Form5.h"
 #include "frame/U_DURNA_Records.h"
@@ -55,7 +57,8 @@ class TF_eDocBase : public TF_Single_Form5,
                     public TF_eDocBase_Components,
                     public IImplementsEdoc,
                     public IContextoAbaEdoc,
-                    public IContextoFaturamentoEdoc {
+                    public IContextoFaturamentoEdoc,
+                    public IContextoDespachoEdoc {
 public:
     TF_eDocBase(rtl::TComponent* AOwner, bool nativo);
     ~TF_eDocBase() override;
@@ -86,7 +89,7 @@ public:
     const bool& SemControle() const override { return FSemControle; }
     const bool& PossuiAbateApurado() const override { return vPossuiAbateApurado; }
     const bool& PossuiGuiaRecolhimentoICMS() const override { return vPossuiGuiaRecolhimentoICMS; }
-    const int32_t& QuantidadeReentrega() const override { return vQuantidadeReentrega; }
+    const int32_t& QuantidadeReentrega() const override { return selecaoEdoc_->vQuantidadeReentrega; }
     const int32_t& SequencialRomaneio() const override { return vSequencialRomaneio; }
     const int32_t& NumeroTentativas() const override { return vNumeroTentativas; }
     const int32_t& IntervaloConsulta() const override { return vIntervaloConsulta; }
@@ -108,7 +111,7 @@ public:
     void fncSetIdentificador(const std::string& pIdentificador) override;
     void fncSetEmitenteCTe(double pEmitente) override;
     db::TDataSet* selecionarNFe() override;
-    db::TDataSet* selecionarCTe() override { return abaCTe_->selecionarCTe(); }
+    db::TDataSet* selecionarCTe() override;
 
     // Handlers.
     void FormCreate(rtl::TObject* Sender);
@@ -120,36 +123,20 @@ public:
     void btnAtualizaStatusClick(rtl::TObject* Sender);
     void Q_NFeAfterOpen(db::TDataSet* DataSet);
     void Q_RomaneioAfterOpen(db::TDataSet* DataSet);
-    void b_SelecionarTodosClick(rtl::TObject* Sender);
-    void b_DesmarcarTodosClick(rtl::TObject* Sender);
-    void b_InverterSelecaoClick(rtl::TObject* Sender);
     void TimerAtualizaStatusTimer(rtl::TObject* Sender);
     void TimerStandByTimer(rtl::TObject* Sender);
     void btnContingenciaClick(rtl::TObject* Sender);
     void btnReenviaClick(rtl::TObject* Sender);
-    void btnExportaClick(rtl::TObject* Sender);
-    void btnInutilizaClick(rtl::TObject* Sender);
-    void btnPreviewClick(rtl::TObject* Sender);
-    void btnImprimeClick(rtl::TObject* Sender);
-    void btnObservacoesCompraGadoClick(rtl::TObject* Sender);
     // The load list's grid into a spreadsheet file the user chooses.
     void btnExportaRomaneioExcelClick(rtl::TObject* Sender);
-    void comboModoChange(rtl::TObject* Sender);
-    void comboModoCloseUp(rtl::TObject* Sender);
-    void comboModoDrawItem(vcl::TWinControl* Control, int Index, vcl::TRect Rect, vcl::TOwnerDrawState State);
 
     // Services of every operation.
     void exibirLog(const std::string& texto, vcl::TColor cor) override;
     void habilitaBotoes(bool habilitar, bool manterExtras) override;
     db::TQuery* queryAtiva() override;
     vcl::TcxGridTableView* gridAtiva();
-    void gravarSelecaoRomaneio();
-    void gravarSelecaoOrdemCompra();
-    // Select all (1), none (0) or invert on one list tab, by each displayed row's key.
-    void marcarOrdemCompra(int valor);
-    void marcarRomaneio(int valor);
-    void inverterOrdemCompra();
-    void inverterRomaneio();
+    // The ticks of the lists: the selection table, the marks of the tab showing, the ticks again.
+    SelecaoEdoc& selecaoEdoc() { return *selecaoEdoc_; }
     void restaurarSelecao(db::TDataSet& dataset) override;
     // The current row's number, series and key from the note, into the active list and the query.
     void atualizarDadosNFeGrid(db::TDataSet& query) override;
@@ -178,24 +165,13 @@ public:
 
     // The CT-e and trip tabs (each manager's own transport), and what the other tabs call them by here.
     AbaCTe& abaCTe() { return *abaCTe_; }
-    void verificarCTeViagemRomaneio(int32_t sequencial_romaneio) {
-        abaCTe_->verificarCTeViagemRomaneio(sequencial_romaneio);
-    }
     // One CT-e's XML as <pasta>/<nome>.xml, for the export loop.
-    void exportarXmlCTe(const std::string& nome, const std::string& pasta, const std::string& xml) override {
-        abaCTe_->exportarXmlCTe(nome, pasta, xml);
-    }
+    void exportarXmlCTe(const std::string& nome, const std::string& pasta, const std::string& xml) override;
 
     // The MDF-e tab (each manager's own transport), and what tests and the other tabs call it by here.
     AbaMDFe& abaMDFe() { return *abaMDFe_; }
-    void gerenciarMDFe() override { abaMDFe_->gerenciarMDFe(); }
-    db::TDataSet* selecionarMDFe() { return abaMDFe_->selecionarMDFe(); }
-    TFormaEmissao formaEmissaoSelecionadaMDFe() const { return abaMDFe_->formaEmissaoSelecionadaMDFe(); }
-    void restaurarSelecaoMDFe(db::TDataSet& query) { abaMDFe_->restaurarSelecaoMDFe(query); }
-    void verificarMDFeViagemRomaneio(int32_t sequencial_romaneio, int32_t id_cte_viagem) override {
-        abaMDFe_->verificarMDFeViagemRomaneio(sequencial_romaneio, id_cte_viagem);
-    }
-    void btnInserirCondutorClick(rtl::TObject* Sender) { abaMDFe_->btnInserirCondutorClick(Sender); }
+    void gerenciarMDFe() override;
+    void verificarMDFeViagemRomaneio(int32_t sequencial_romaneio, int32_t id_cte_viagem) override;
     // The NFS-e tab, over this window.
     AbaNFSe& abaNFSe() { return *abaNFSe_; }
     TTX2NFSe* TX2NFSe = nullptr;
@@ -215,36 +191,29 @@ public:
     void abrirInutilizacaoCTe();
     void verificaSelecaoObservacoes(db::TDataSet& query);
 
-    // Emission form, contingency reasons and the outcome line.
+    // Emission form, contingency reasons and the outcome line, the mode combo and the EPEC contingency.
+    ModosEdoc& modosEdoc() { return *modosEdoc_; }
     TFormaEmissao formaEmissaoSelecionada() const override;
     std::string motivoContingenciaSelecionado() const override;
     void carregarMotivosContingencia(const std::string& lista) override;
     void exibirLogRetorno(const TRetornoManager& retorno, const std::string& prefixo) override;
     std::string validarStatus(const std::string& retorno) override;
     void setarFormaEmissaoNFe(int32_t id_nota, int forma_emissao) override;
-    void HabilitarControleContingenciaEPEC(bool Habilitar);
-    void TrataIndicadoresContingencia(const TFormaEmissao& Forma_Emissao);
     // Q_Parametros opened for the company of the active list when it is closed.
     void abrirParametros() override;
-    // The text of a mode-change reply after its first delimiter, in black.
     void validarModo(const std::string& retorno) override;
     bool permiteContingenciaFSDA(double codigo_empresa) override;
     // One audit row in DURNA.LOG_DURNA; a failure of its own goes to the log box in red.
     void Registra_Log_Retorno(const std::string& form, const std::string& action,
                               const std::string& obs) override;
-    // Remembers the combo item as the transport's mode: a question answered No puts the combo back to it.
     void lembrarModoAplicado() override;
-    int indiceModoAplicado() const override { return indiceModoAplicado_; }
+    int indiceModoAplicado() const override;
 
     // The NF-e tab (each manager's own writer and sender), and what the other tabs call it by here.
     AbaNFe& abaNFe() { return *abaNFe_; }
     bool verificaSelecaoEnvio(const std::string& operacao) override;
-    void verificaSelecaoFaturamento(db::TDataSet& query) override {
-        abaNFe_->verificaSelecaoFaturamento(query);
-    }
-    void gerenciaExportacao(db::TDataSet& query, const std::string& caminho) override {
-        abaNFe_->gerenciaExportacao(query, caminho);
-    }
+    void verificaSelecaoFaturamento(db::TDataSet& query) override;
+    void gerenciaExportacao(db::TDataSet& query, const std::string& caminho) override;
     std::string numeracaoAutomaticaManager(const std::string& tipo) override;
     void VerificaVencimentoCertificado(const std::string& tipo) override;
     // Pre-send checks of load lists and cattle purchase orders.
@@ -256,24 +225,10 @@ public:
     bool abaCTeAtiva() const override;
     bool abaMDFeAtiva() const override;
     bool abaNFSeAtiva() const override;
-    // The kind an action reaches: each dispatcher tests the tabs in its own order, else NF-e.
-    TipoDocumentoEdoc tipoDocumentoDaOperacao(OperacaoEdoc operacao) const;
-    // The routine of an action for a kind; an action without one answers "not available" from here.
+    // The action row's table of routines by kind, and its dispatchers.
+    DespachoEdoc& despachoEdoc() { return *despachoEdoc_; }
     void registrarRotina(OperacaoEdoc operacao, TipoDocumentoEdoc tipo,
                          std::function<void()> rotina) override;
-    bool possuiRotina(OperacaoEdoc operacao, TipoDocumentoEdoc tipo) const;
-    void executarRotina(OperacaoEdoc operacao);
-    void enviarFacade();
-    void resolverFacade();
-    void atualizarStatusFacade();
-    void reenviarEmailFacade();
-    void imprimeFacade();
-    void cancelarFacade();
-    void exportarXmlFacade();
-    void previewFacade();
-    void inutilizarFacade();
-    void alterarModoFacade();
-    void consultarPorChaveFacade(const std::string& chave, TRetornoManager& retorno, double id);
     // The last restricted operation on an imported note ("Visualizar", "Imprimir", "Exportar").
     std::string vTipo;
 
@@ -295,8 +250,6 @@ public:
     bool vPermiteContigenciaFSDA = true;
     bool vPossuiGuiaRecolhimentoICMS = false;
     bool vPossuiAbateApurado = false;
-    // Ticked load-list rows whose order is a re-delivery (set by gravarSelecaoRomaneio).
-    int32_t vQuantidadeReentrega = 0;
     // The load list of the first row of the load-list tab.
     int32_t vSequencialRomaneio = 0;
     double vEmitenteCTe = 0;
@@ -362,8 +315,8 @@ public:
 
     // NF-e cancellation, over this window.
     CancelamentoNFe& cancelamentoNFe() { return *cancelamentoNFe_; }
-    void cancelarNotaImpressa(double id) override { impressaoFormulario_->cancelarNotaImpressa(id); }
-    void cancelarNFe(double id, const std::string& chave) override { abaNFe_->cancelarNFe(id, chave); }
+    void cancelarNotaImpressa(double id) override;
+    void cancelarNFe(double id, const std::string& chave) override;
     // The dialog of the running cancellation (owned by the facade while it runs).
     TF_eDocCancelamento* dialogoCancelamento = nullptr;
 
@@ -375,18 +328,11 @@ protected:
     std::unique_ptr<ImpressaoFormulario> impressaoFormulario_;
     std::unique_ptr<ImpressaoEdoc> impressaoEdoc_;
     std::unique_ptr<FaturamentoEdoc> faturamento_;
-    void cancelarNFeSelecionadas(int32_t imprime = 0, const char* pergunta = nullptr) {
-        cancelamentoNFe_->cancelarNFeSelecionadas(imprime, pergunta);
-    }
-    std::unique_ptr<db::TQuery> notaCancelavel(double id_nota_fiscal, bool nativo) override {
-        return cancelamentoNFe_->notaCancelavel(id_nota_fiscal, nativo);
-    }
+    std::unique_ptr<db::TQuery> notaCancelavel(double id_nota_fiscal, bool nativo) override;
     void cancelarNotasSelecionadas(const std::function<db::TDataSet*()>& selecionar,
                                    const std::function<void(db::TDataSet& nota)>& cancelarNota,
                                    int32_t imprime, const char* pergunta,
-                                   const std::function<void()>& depois) override {
-        cancelamentoNFe_->cancelarNotasSelecionadas(selecionar, cancelarNota, imprime, pergunta, depois);
-    }
+                                   const std::function<void()>& depois) override;
     // "Gerar Boleto" of the in-process manager, among the extras the button switch keeps.
     vcl::TButton* botaoBoletos_ = nullptr;
     // The transport's part of the NF-e entry operation (modes, status, environment) and of the show step.
@@ -408,12 +354,9 @@ protected:
     void mostrarSomenteAba(vcl::TTabSheet* aba) override;
     // The cattle purchase order whose settlement holds the entry note; 0 without one.
     static double ordemCompraDaNota(const rtl::Variant& sequencialNota);
-    // Select all, none or invert on the active tab: each displayed row's key locates its first query row.
-    using Marcacao = MarcacaoLista;
-    void marcarLinhas(Marcacao marcacao);
     void marcarLista(db::TQuery& lista, vcl::TcxGridTableView& grade, const std::string& chave,
-                     Marcacao marcacao) override;
-    bool notaImportada() const;
+                     MarcacaoLista marcacao) override;
+    bool notaImportada() const override;
     // The load list's invoicing-date check, run first by the send, cancel and resolve buttons.
     void validarDataFaturamentoRomaneio();
     bool abaRomaneioAtiva() const;
@@ -446,7 +389,7 @@ private:
     std::unique_ptr<AbaNFSe> abaNFSe_;
     void registrarRotinasNFe();
     // A facade in restricted mode: `tipo` into vTipo, the routine run, its error into the log in red.
-    void operarDocumentoImportado(const char* tipo);
+    void operarDocumentoImportado(const char* tipo) override;
     void salvarXmlDocumentoImportado(const std::string& chave);
     // "Documentos" of the NF-e side, by its steps: the ticked notes under key 7 (the server manager's return
     // notes only when their company slips them), and the slips of the notes under key 9.
@@ -459,10 +402,9 @@ private:
     std::optional<std::string> logoImpressosCTe_;
     int comprovantesImpressos_ = 0;
     TF_DocumentosNota* documentosNota_ = nullptr;
-    std::map<std::pair<OperacaoEdoc, TipoDocumentoEdoc>, std::function<void()>> rotinas_;
-    int indiceModoAplicado_ = 0;
-    // The change handler puts a disabled pick back before the list closes; the close-up still refuses it.
-    bool escolhaDesabilitada_ = false;
+    std::unique_ptr<DespachoEdoc> despachoEdoc_;
+    std::unique_ptr<ModosEdoc> modosEdoc_;
+    std::unique_ptr<SelecaoEdoc> selecaoEdoc_;
 };
 
 bool EhImportadaNotaEntrada(const std::string& identificador);

@@ -20,7 +20,7 @@ void TF_eDocBase::habilitaControlesImpressao(bool habilitar, bool habilitarCasoE
 void TF_eDocBase::cancelarImpressao(int32_t pImprime) {
     rtl::ScopeExit habilita([this] { habilitaControlesImpressao(true, false); });
     habilitaControlesImpressao(false, false);
-    cancelarNFeSelecionadas(pImprime, TextosFormulario::kConfirmaCancelamento);
+    cancelamentoNFe_->cancelarNFeSelecionadas(pImprime, TextosFormulario::kConfirmaCancelamento);
     if (respostaCancelamento.cancelamento_nota && TabSheetNFe->TabVisible()) {
         GroupCancelamento->Visible = true;
         GroupCancelamento->Height = 50;

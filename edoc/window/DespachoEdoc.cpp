@@ -1,12 +1,15 @@
-// The dispatch of the action buttons by the kind of document of the tab showing: one table of routines per
-// action and kind; an action whose kind has no routine in this build answers "not available" from here.
-#include "edoc/window/C_eDoc.h"
+#include "edoc/window/DespachoEdoc.h"
 
 #include <vector>
 
+#include "edoc/TextosEdocJanela.h"
+#include "edoc/U_GerenciadorEdoc.h"
+#include "edoc/cte/AbaCTe.h"
+#include "edoc/mdfe/AbaMDFe.h"
+#include "edoc/nfe/AbaNFe.h"
+#include "edoc/nfse/AbaNFSe.h"
 #include "frame/U_DURNA.h"
 #include "platform/rtl/ScopeGuard.h"
-#include "platform/vcl/Dialogs.h"
 
 using namespace vcl;
 
@@ -32,7 +35,7 @@ std::vector<TipoDocumentoEdoc> OrdemDosTestes(OperacaoEdoc operacao) {
 
 // An error of a facade's guard: into the log box in red (after an empty red line where the facade writes
 // one). A silent abort and "not available" go on to the caller.
-template <class F> void ComGuarda(TF_eDocBase& f, bool linhaVazia, F&& corpo) {
+template <class F> void ComGuarda(IContextoDespachoEdoc& f, bool linhaVazia, F&& corpo) {
     try {
         corpo();
     } catch (const rtl::EAbort&) {
@@ -48,166 +51,108 @@ template <class F> void ComGuarda(TF_eDocBase& f, bool linhaVazia, F&& corpo) {
 
 } // namespace
 
-TipoDocumentoEdoc TF_eDocBase::tipoDocumentoDaOperacao(OperacaoEdoc operacao) const {
+DespachoEdoc::DespachoEdoc(IContextoDespachoEdoc& contexto, const std::unique_ptr<AbaNFe>& abaNFe,
+                           const std::unique_ptr<AbaCTe>& abaCTe, const std::unique_ptr<AbaMDFe>& abaMDFe,
+                           const std::unique_ptr<AbaNFSe>& abaNFSe)
+    : contexto_(contexto), abaNFe_(abaNFe), abaCTe_(abaCTe), abaMDFe_(abaMDFe), abaNFSe_(abaNFSe) {}
+
+TipoDocumentoEdoc DespachoEdoc::tipoDocumentoDaOperacao(OperacaoEdoc operacao) const {
     for (TipoDocumentoEdoc tipo : OrdemDosTestes(operacao)) {
-        const bool ativa = tipo == Tipo::CTe    ? abaCTeAtiva()
-                           : tipo == Tipo::MDFe ? abaMDFeAtiva()
-                                                : abaNFSeAtiva();
+        const bool ativa = tipo == Tipo::CTe    ? contexto_.abaCTeAtiva()
+                           : tipo == Tipo::MDFe ? contexto_.abaMDFeAtiva()
+                                                : contexto_.abaNFSeAtiva();
         if (ativa)
             return tipo;
     }
     return Tipo::NFe;
 }
 
-void TF_eDocBase::registrarRotina(OperacaoEdoc operacao, TipoDocumentoEdoc tipo,
-                                  std::function<void()> rotina) {
+void DespachoEdoc::registrarRotina(OperacaoEdoc operacao, TipoDocumentoEdoc tipo,
+                                   std::function<void()> rotina) {
     rotinas_[{operacao, tipo}] = std::move(rotina);
 }
 
-bool TF_eDocBase::possuiRotina(OperacaoEdoc operacao, TipoDocumentoEdoc tipo) const {
+bool DespachoEdoc::possuiRotina(OperacaoEdoc operacao, TipoDocumentoEdoc tipo) const {
     return rotinas_.count({operacao, tipo}) > 0;
 }
 
-void TF_eDocBase::executarRotina(OperacaoEdoc operacao) {
+void DespachoEdoc::executarRotina(OperacaoEdoc operacao) {
     auto it = rotinas_.find({operacao, tipoDocumentoDaOperacao(operacao)});
     if (it == rotinas_.end())
         throw EFuncaoIndisponivel(TextosEdocJanela::kIndisponivel);
     it->second();
 }
 
-void TF_eDocBase::registrarRotinasNFe() {
-    using O = OperacaoEdoc;
-    registrarRotina(O::Envia, Tipo::NFe, [this] { enviarNFeSelecionadas(*selecionarNFe()); });
-    registrarRotina(O::Resolve, Tipo::NFe, [this] { abaNFe_->resolverNFeFacade(*selecionarNFe()); });
-    registrarRotina(O::AtualizaStatus, Tipo::NFe, [this] { abaNFe_->consultarStatusServicoNFe(); });
-    registrarRotina(O::ReenviaEmail, Tipo::NFe, [this] {
-        abaNFe_->verificaSelecaoReenviarEmail(*selecionarNFe(), false);
-        if (MessageDlg(TextosEdocJanela::kReenviarEmail, mtConfirmation, mbYesNo) == mrYes) {
-            RichProgresso->Lines->Clear();
-            habilitaBotoes(false, false);
-            abaNFe_->gerenciaReenvioemails(*selecionarNFe(), false);
-        }
-        if (Q_Parametros->Active() && !Q_Parametros->IsEmpty() &&
-            Q_Parametros->FieldByName("ENVIAR_EMAIL_BOLETO")->Value().AsInteger(0) == 1 &&
-            MessageDlg(TextosEdocJanela::kReenviarEmailBoletos, mtConfirmation, mbYesNo) == mrYes) {
-            RichProgresso->Lines->Clear();
-            habilitaBotoes(false, false);
-            faturamento_->boletos().gerarBoletosNotas(*selecionarNFe(), opReenviar);
-        }
-    });
-    registrarRotina(O::ExportaXml, Tipo::NFe, [this] {
-        abaNFe_->verificaSelecaoExportaXml(*selecionarNFe());
-        if (MessageDlg(TextosEdocJanela::kExportarXml, mtConfirmation, mbYesNo) != mrYes)
-            return;
-        habilitaBotoes(false, false);
-        std::string pasta;
-        if (!SelectDirectory("Selecione a pasta", "", pasta) || pasta.empty())
-            return;
-        RichProgresso->Lines->Clear();
-        gerenciaExportacao(*selecionarNFe(), pasta);
-        exibirLog("", clGreen);
-        exibirLog(TextosEdocJanela::kXmlGerado + pasta, clGreen);
-    });
-    registrarRotina(O::Cancela, Tipo::NFe, [this] { cancelarNFeSelecionadas(); });
-    registrarRotina(O::Inutiliza, Tipo::MDFe,
-                    [] { MessageDlg(TextosEdocJanela::kFaltaDesenvolver, mtWarning, {mbOK}); });
-    // The in-process window no longer voids CT-e numbers: the tax authority ended that service.
-    registrarRotina(O::Inutiliza, Tipo::CTe, [this] {
-        if (Nativo)
-            MessageDlg(TextosEdocJanela::kInutilizacaoCTe, mtError, {mbOK});
-        else
-            abrirInutilizacaoCTe();
-    });
-    registrarRotina(O::Inutiliza, Tipo::NFe, [this] { abrirInutilizacao(abaNFSeAtiva() ? 1 : 0); });
-    registrarRotina(O::AlteraModo, Tipo::NFe, [this] {
-        abaNFe_->alterarModoEmissaoNFe(formaEmissaoSelecionada().descricao);
-        HabilitarControleContingenciaEPEC(true);
-    });
-}
-
-void TF_eDocBase::enviarFacade() {
+void DespachoEdoc::enviarFacade() {
     executarRotina(OperacaoEdoc::Envia);
 }
 
-void TF_eDocBase::resolverFacade() {
+void DespachoEdoc::resolverFacade() {
     executarRotina(OperacaoEdoc::Resolve);
 }
 
-void TF_eDocBase::atualizarStatusFacade() {
+void DespachoEdoc::atualizarStatusFacade() {
     if (ValorConfig("CODIGO_PAIS_EMPRESA").AsInteger(0) == 5860)
         return;
-    ComGuarda(*this, false, [this] { executarRotina(OperacaoEdoc::AtualizaStatus); });
+    ComGuarda(contexto_, false, [this] { executarRotina(OperacaoEdoc::AtualizaStatus); });
 }
 
-void TF_eDocBase::reenviarEmailFacade() {
-    rtl::ScopeExit habilita([this] { habilitaBotoes(true, false); });
-    ComGuarda(*this, true, [this] { executarRotina(OperacaoEdoc::ReenviaEmail); });
+void DespachoEdoc::reenviarEmailFacade() {
+    rtl::ScopeExit habilita([this] { contexto_.habilitaBotoes(true, false); });
+    ComGuarda(contexto_, true, [this] { executarRotina(OperacaoEdoc::ReenviaEmail); });
 }
 
-void TF_eDocBase::exportarXmlFacade() {
-    if (notaImportada()) {
-        operarDocumentoImportado("Exportar");
+void DespachoEdoc::exportarXmlFacade() {
+    if (contexto_.notaImportada()) {
+        contexto_.operarDocumentoImportado("Exportar");
         return;
     }
-    rtl::ScopeExit habilita([this] { habilitaBotoes(true, false); });
-    ComGuarda(*this, true, [this] { executarRotina(OperacaoEdoc::ExportaXml); });
+    rtl::ScopeExit habilita([this] { contexto_.habilitaBotoes(true, false); });
+    ComGuarda(contexto_, true, [this] { executarRotina(OperacaoEdoc::ExportaXml); });
 }
 
-void TF_eDocBase::imprimeFacade() {
-    if (notaImportada()) {
-        operarDocumentoImportado("Imprimir");
+void DespachoEdoc::imprimeFacade() {
+    if (contexto_.notaImportada()) {
+        contexto_.operarDocumentoImportado("Imprimir");
         return;
     }
-    rtl::ScopeExit habilita([this] { habilitaBotoes(true, false); });
+    rtl::ScopeExit habilita([this] { contexto_.habilitaBotoes(true, false); });
     executarRotina(OperacaoEdoc::Imprime);
 }
 
-void TF_eDocBase::previewFacade() {
-    if (notaImportada()) {
-        operarDocumentoImportado("Visualizar");
+void DespachoEdoc::previewFacade() {
+    if (contexto_.notaImportada()) {
+        contexto_.operarDocumentoImportado("Visualizar");
         return;
     }
-    ComGuarda(*this, false, [this] { executarRotina(OperacaoEdoc::Preview); });
+    ComGuarda(contexto_, false, [this] { executarRotina(OperacaoEdoc::Preview); });
 }
 
-void TF_eDocBase::cancelarFacade() {
-    rtl::ScopeExit habilita([this] { habilitaBotoes(true, false); });
+void DespachoEdoc::cancelarFacade() {
+    rtl::ScopeExit habilita([this] { contexto_.habilitaBotoes(true, false); });
     executarRotina(OperacaoEdoc::Cancela);
 }
 
-void TF_eDocBase::inutilizarFacade() {
+void DespachoEdoc::inutilizarFacade() {
     executarRotina(OperacaoEdoc::Inutiliza);
 }
 
-void TF_eDocBase::alterarModoFacade() {
+void DespachoEdoc::alterarModoFacade() {
     executarRotina(OperacaoEdoc::AlteraModo);
 }
 
-void TF_eDocBase::btnReenviaClick(rtl::TObject*) {
-    reenviarEmailFacade();
-    if (TabSheetRomaneio->TabVisible()) {
-        faturamento_->transportadora().EnviarEmailTransportadora(*selecionarNFe());
-        enviarArquivosExpedicao(*selecionarNFe());
+void DespachoEdoc::consultarPorChaveFacade(const std::string& chave, TRetornoManager& retorno, double id) {
+    if (contexto_.abaMDFeAtiva()) {
+        abaMDFe_->consultarMDFe(chave, retorno, id);
+        return;
     }
-}
-
-void TF_eDocBase::btnExportaClick(rtl::TObject*) {
-    exportarXmlFacade();
-}
-
-void TF_eDocBase::btnInutilizaClick(rtl::TObject*) {
-    RichProgresso->Lines->Clear();
-    inutilizarFacade();
-}
-
-void TF_eDocBase::btnPreviewClick(rtl::TObject*) {
-    previewFacade();
-}
-
-void TF_eDocBase::btnImprimeClick(rtl::TObject*) {
-    imprimeFacade();
-}
-
-void TF_eDocBase::btnObservacoesCompraGadoClick(rtl::TObject*) {
-    observacoes();
+    if (contexto_.abaCTeAtiva()) {
+        abaCTe_->consultarCTe(chave, retorno, id);
+        return;
+    }
+    if (contexto_.abaNFSeAtiva()) {
+        abaNFSe_->consultarNFSePorChave(chave, retorno, id);
+        return;
+    }
+    abaNFe_->consultarNFePorChave(chave, retorno, id);
 }

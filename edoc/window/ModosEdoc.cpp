@@ -1,20 +1,26 @@
-// The mode combo of both managers, for every tab: the mode applied remembered, the disabled picks, the
-// change question, the mode reply, the FS-DA permission and the audit row of a change.
+#include "edoc/window/ModosEdoc.h"
+
 #include "edoc/ItensComboEdoc.h"
-#include "edoc/window/C_eDoc.h"
+#include "edoc/TextosEdocJanela.h"
+#include "edoc/manager_api/U_ManagerAPI.h"
+#include "edoc/window/DespachoEdoc.h"
+#include "edoc/window/eDocBaseSQL.h"
 #include "frame/U_DURNA.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Dialogs.h"
 
 using namespace vcl;
 
-void TF_eDocBase::lembrarModoAplicado() {
+ModosEdoc::ModosEdoc(IContextoAbaEdoc& contexto, DespachoEdoc& despacho)
+    : AbaEdoc(contexto), despacho_(despacho), vPermiteContigenciaFSDA(contexto.PermiteContingenciaFSDA()) {}
+
+void ModosEdoc::lembrarModoAplicado() {
     indiceModoAplicado_ = comboModo->ItemIndex() < 0 ? 0 : comboModo->ItemIndex();
     if (!itemDesabilitado(*comboModo, indiceModoAplicado_))
         comboModo->Tag = indiceModoAplicado_;
 }
 
-void TF_eDocBase::comboModoChange(rtl::TObject*) {
+void ModosEdoc::comboModoChange(rtl::TObject*) {
     if (vPermiteContigenciaFSDA)
         return;
     escolhaDesabilitada_ = itemDesabilitado(*comboModo, comboModo->ItemIndex());
@@ -24,7 +30,7 @@ void TF_eDocBase::comboModoChange(rtl::TObject*) {
         comboModo->Tag = comboModo->ItemIndex();
 }
 
-void TF_eDocBase::comboModoDrawItem(TWinControl* Control, int Index, TRect Rect, TOwnerDrawState State) {
+void ModosEdoc::comboModoDrawItem(TWinControl* Control, int Index, TRect Rect, TOwnerDrawState State) {
     auto& combo = dynamic_cast<TComboBox&>(*Control);
     TCanvas& canvas = *combo.Canvas;
     const bool selecionado = State.Contains(odSelected);
@@ -44,7 +50,7 @@ void TF_eDocBase::comboModoDrawItem(TWinControl* Control, int Index, TRect Rect,
     canvas.TextOut(Rect.Left, Rect.Top, combo.Items->Get(Index));
 }
 
-void TF_eDocBase::comboModoCloseUp(rtl::TObject*) {
+void ModosEdoc::comboModoCloseUp(rtl::TObject*) {
     const int i = comboModo->ItemIndex();
     const bool fsda =
         std::exchange(escolhaDesabilitada_, false) ||
@@ -60,10 +66,10 @@ void TF_eDocBase::comboModoCloseUp(rtl::TObject*) {
         comboModo->ItemIndex = indiceModoAplicado_;
         return;
     }
-    alterarModoFacade();
+    despacho_.alterarModoFacade();
 }
 
-void TF_eDocBase::validarModo(const std::string& retorno) {
+void ModosEdoc::validarModo(const std::string& retorno) {
     std::string s = retorno;
     const int p = ManagerAPI->delimitador.empty() ? 0 : rtl::Pos(ManagerAPI->delimitador, s);
     if (p > 0)
@@ -71,7 +77,7 @@ void TF_eDocBase::validarModo(const std::string& retorno) {
     exibirLog(rtl::Trim(s), clBlack);
 }
 
-bool TF_eDocBase::permiteContingenciaFSDA(double codigo_empresa) {
+bool ModosEdoc::permiteContingenciaFSDA(double codigo_empresa) {
     db::TQuery q(nullptr);
     q.SetDatabaseName("Data_Base");
     q.SQL().SetText(
@@ -86,20 +92,72 @@ bool TF_eDocBase::permiteContingenciaFSDA(double codigo_empresa) {
     return q.IsEmpty() || q.Fields()[0]->Value().AsInteger(1) == 1;
 }
 
-void TF_eDocBase::Registra_Log_Retorno(const std::string& form, const std::string& action,
-                                       const std::string& obs) {
-    try {
-        db::TQuery q(nullptr);
-        q.SetDatabaseName("Data_Base");
-        q.SQL().SetText("BEGIN INSERT INTO DURNA.LOG_DURNA (USUARIO, DATA, FORM, ACTION, OBSERVACAO)"
-                        " VALUES (USER, SYSDATE, :FORM, :ACTION, :OBS); COMMIT; END;");
-        q.ParamByName("FORM").SetAsString(form);
-        q.ParamByName("ACTION").SetAsString(action);
-        q.ParamByName("OBS").SetAsString(obs);
-        q.ExecSQL();
-    } catch (const std::exception& e) {
-        // An audit row that could not be written is said, never passed over.
-        exibirLog("Não foi possível registrar o log de " + action + ": " + TraduzMensagemErro(e.what()),
-                  clRed);
+TFormaEmissao ModosEdoc::formaEmissaoSelecionada() const {
+    const int i = comboModo->ItemIndex();
+    const std::string texto =
+        i >= 0 && i < comboModo->Items->Count() ? comboModo->Items->Get(i) : std::string();
+    const bool fsda = Nativo ? texto == "FS-DA" : comboModo->ItemIndex() == 1;
+    if (fsda)
+        return {5, "FS-DA", ""};
+    if (texto == "SVC-AN")
+        return {6, "SVC-AN", ""};
+    if (texto == "SVC-RS")
+        return {7, "SVC-RS", ""};
+    if (texto == "EPEC")
+        return {4, "EPEC", ""};
+    return {1, "Normal", ""};
+}
+
+std::string ModosEdoc::motivoContingenciaSelecionado() const {
+    return ComboBoxMotivoContingencia->Text();
+}
+
+void ModosEdoc::carregarMotivosContingencia(const std::string& lista) {
+    ComboBoxMotivoContingencia->Items->Clear();
+    std::string resto = lista;
+    while (!rtl::Trim(resto).empty()) {
+        int p = rtl::Pos(";", resto);
+        std::string parte = p > 0 ? rtl::Copy(resto, 1, p - 1) : resto;
+        if (!rtl::Trim(parte).empty())
+            ComboBoxMotivoContingencia->Items->Add(rtl::Trim(parte));
+        rtl::Delete(resto, 1, p > 0 ? p : rtl::Length(resto));
     }
+    ComboBoxMotivoContingencia->ItemIndex = -1;
+}
+
+void ModosEdoc::HabilitarControleContingenciaEPEC(bool Habilitar) {
+    if (!Q_Parametros->Active()) {
+        ManagerAPI->codigoEmpresa = empresaAtiva();
+        ManagerAPI->carregarParametros();
+    }
+    if (Q_Parametros->IsEmpty() ||
+        Q_Parametros->FieldByName("ATIVA_CONTROLE_EPEC")->Value().AsInteger(0) != 1) {
+        TimerStandBy->Enabled = false;
+        return;
+    }
+    const int64_t intervalo = Q_Parametros->FieldByName("CONTROLE_EPEC_INTERVALO")->Value().AsInteger(0);
+    if (intervalo == 0) {
+        TimerStandBy->Enabled = false;
+        MessageDlg(TextosEdocJanela::kIntervaloEPEC, mtWarning, {mbOK});
+        rtl::Abort();
+    }
+    TimerStandBy->Interval = static_cast<int>(intervalo * 60000);
+    TimerStandBy->Enabled = Habilitar;
+}
+
+void ModosEdoc::TrataIndicadoresContingencia(const TFormaEmissao& Forma_Emissao) {
+    abrirParametros();
+    if (Forma_Emissao.codigo != 1 || Q_Parametros->IsEmpty() ||
+        Q_Parametros->FieldByName("ATIVA_CONTROLE_EPEC")->Value().AsInteger(0) != 1)
+        return;
+    db::TQuery q(nullptr);
+    q.SetDatabaseName("Data_Base");
+    q.SQL().SetText(eDocBaseSQL::PendentesEPEC);
+    q.ParamByName("codigo_empresa").SetAsFloat(Q_Parametros->FieldByName("CODIGO_EMPRESA")->AsFloat());
+    q.Open();
+    const int64_t n = q.Fields()[0]->Value().AsInteger(0);
+    lblTextoDocumentosPendentes->Caption =
+        rtl::StringReplace(TextosEdocJanela::kPendentesEPEC, "%s", std::to_string(n), {});
+    pnlAlerta->Visible = n > 0;
+    pnlAlerta->Enabled = pnlAlerta->Visible();
 }

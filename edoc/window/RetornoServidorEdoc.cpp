@@ -64,7 +64,7 @@ void TF_eDoc::interpretarRetornoNFe(double id, const std::string& chave, TRetorn
     try {
         TRetornoManager consultado;
         if (consultar)
-            consultarPorChaveFacade(chave, consultado, id);
+            despachoEdoc().consultarPorChaveFacade(chave, consultado, id);
         else
             preencherRetornoManager(texto, consultado, id);
         retorno = aplicarRegrasContingencia(id, consultado, texto, formaEmissao);

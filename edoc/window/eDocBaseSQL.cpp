@@ -210,4 +210,7 @@ const char* const DiasCertificado =
     "/*PRG# 6773*/ SELECT TRUNC(TO_DATE(:data, 'DD/MM/YYYY HH24:MI:SS')) - TRUNC(SYSDATE) "
     "DIAS FROM DUAL";
 
+const char* const LogRetorno = "BEGIN INSERT INTO DURNA.LOG_DURNA (USUARIO, DATA, FORM, ACTION, OBSERVACAO)"
+                               " VALUES (USER, SYSDATE, :FORM, :ACTION, :OBS); COMMIT; END;";
+
 } // namespace eDocBaseSQL

@@ -38,5 +38,7 @@ extern const char* const PendentesEPEC;
 extern const char* const SituacaoSelecionada;
 // Days from today to a certificate's expiry (:data).
 extern const char* const DiasCertificado;
+// One audit row in DURNA.LOG_DURNA, committed on its own (:FORM, :ACTION, :OBS).
+extern const char* const LogRetorno;
 
 } // namespace eDocBaseSQL

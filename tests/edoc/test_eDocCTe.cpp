@@ -302,7 +302,7 @@ TEST_F(CTeJanelaTest, RomaneioComCTeAbreAAbaDaViagem) {
         " FROM DURNA_MAT.NOTA_SAIDA WHERE ID_NOTA_FISCAL = 1201) WHERE ID_CTE_VIAGEM = 1");
     criarGerenciadorEdoc(1, 0);
     TF_eDoc_Nativo& f = *F_eDoc_Nativo;
-    f.verificarCTeViagemRomaneio(31);
+    f.abaCTe().verificarCTeViagemRomaneio(31);
     EXPECT_TRUE(f.TabSheetViagem->TabVisible());
     EXPECT_EQ(f.abaCTe().v_sequencial_romaneio_viagem, 31);
     EXPECT_EQ(f.abaCTe().v_id_viagem_romaneio, hostdb::kDemoViagem);
@@ -312,7 +312,7 @@ TEST_F(CTeJanelaTest, RomaneioComCTeAbreAAbaDaViagem) {
         Value("SELECT COUNT(*) FROM DURNA_FIS.CTE WHERE ID_CTE_VIAGEM_PEDIDO = (SELECT ID_CTE_VIAGEM_PEDIDO"
               " FROM DURNA_FIS.CTE_VIAGEM_PEDIDO WHERE ID_CTE_VIAGEM = 1)")
             .AsInteger());
-    f.verificarCTeViagemRomaneio(32); // a load list without CT-e leaves the tab as it was
+    f.abaCTe().verificarCTeViagemRomaneio(32); // a load list without CT-e leaves the tab as it was
     EXPECT_EQ(f.abaCTe().v_sequencial_romaneio_viagem, 31);
 }
 
@@ -691,7 +691,7 @@ TEST_F(DacteTest, ImprimeAutorizadosEContingencia) {
     namespace T = TextosImpressao;
     ui->ExpectMessage(std::string(T::kNaoImpressos) + "1002" + T::kNaoImpressosFim + "\r" +
                       T::kOutrosImpressos);
-    f.executarRotina(OperacaoEdoc::Imprime);
+    f.despachoEdoc().executarRotina(OperacaoEdoc::Imprime);
     EXPECT_TRUE(ui->Done()) << ui->Pending();
     EXPECT_EQ(Chamadas("ImprimirDACTE"), 2);
     for (const fiscalfake::Chamada& c : fake->Chamadas()) {
@@ -718,7 +718,7 @@ TEST_F(DacteTest, PreviewMostraAsDuasConferencias) {
         manual = Textos(*f.abaCTe().dacteConferencia()->ppRCT);
         p.ModalResult = mrOk;
     });
-    f.executarRotina(OperacaoEdoc::Preview);
+    f.despachoEdoc().executarRotina(OperacaoEdoc::Preview);
     EXPECT_TRUE(ui->Done()) << ui->Pending();
     EXPECT_EQ(Chamadas("ExportarDACTEParaPDF"), 1);
     EXPECT_NE(normal.find("\n1002\n"), std::string::npos) << normal;

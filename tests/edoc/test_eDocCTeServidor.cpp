@@ -427,7 +427,7 @@ TEST_F(CTeServidorTest, CadaBotaoTemSuaRotinaNaAbaCTe) {
          {OperacaoEdoc::Envia, OperacaoEdoc::Resolve, OperacaoEdoc::AtualizaStatus,
           OperacaoEdoc::ReenviaEmail, OperacaoEdoc::Imprime, OperacaoEdoc::Cancela, OperacaoEdoc::ExportaXml,
           OperacaoEdoc::Preview, OperacaoEdoc::Inutiliza, OperacaoEdoc::AlteraModo})
-        EXPECT_TRUE(F_eDoc->possuiRotina(o, TipoDocumentoEdoc::CTe)) << static_cast<int>(o);
+        EXPECT_TRUE(F_eDoc->despachoEdoc().possuiRotina(o, TipoDocumentoEdoc::CTe)) << static_cast<int>(o);
 }
 
 // Imprime asks the server to print each CT-e that has its official image (authorised, or issued in

@@ -246,7 +246,7 @@ TEST_F(EdocServicosTest, StatusDoServicoECertificadoVencido) {
     server->Replace("GET", "/ManagerAPIWeb/nfe/status",
                     {.body = "AMBIENTE=Homologacao\r\nMODOATUAL=Normal\r\nSCAN=107|Em operacao\r\nNORMAL=107|"
                              "Servico em operacao\r\n[Estatística]"});
-    f->atualizarStatusFacade();
+    f->despachoEdoc().atualizarStatusFacade();
     EXPECT_TRUE(f->TimerAtualizaStatus->Enabled());
     EXPECT_EQ(f->lblSefaz->Caption(), "Servico em operacao");
     EXPECT_EQ(f->RichProgresso->Lines->Count(), 0);
@@ -258,7 +258,7 @@ TEST_F(EdocServicosTest, StatusDoServicoECertificadoVencido) {
         "GET", "/ManagerAPIWeb/nfe/status",
         {.body = "EXCEPTION|Certificado vencido em 01/01/2026 - renove o certificado digital da empresa"});
     f->lblSefaz->Caption = "";
-    f->atualizarStatusFacade();
+    f->despachoEdoc().atualizarStatusFacade();
     EXPECT_TRUE(f->pnlFalhaComunicacao->Visible());
     EXPECT_NE(
         f->MemoMensagemFalhaComunicacao->Lines->Text().find("Atenção! Certificado vencido em 01/01/2026"),
@@ -315,7 +315,7 @@ TEST_F(EdocServicosTest, ControleEPECPeloIntervaloDosParametros) {
             {{"ID", id}});
     }
     f->ManagerAPI->carregarParametros(Variant());
-    f->HabilitarControleContingenciaEPEC(true);
+    f->modosEdoc().HabilitarControleContingenciaEPEC(true);
     EXPECT_TRUE(f->TimerStandBy->Enabled());
     EXPECT_EQ(f->TimerStandBy->Interval(), 300000);
     f->comboModo->ItemIndex = 0;
@@ -335,12 +335,12 @@ TEST_F(EdocServicosTest, ControleEPECPeloIntervaloDosParametros) {
     Db().Execute("UPDATE DURNA_NFE.PARAMETROS SET CONTROLE_EPEC_INTERVALO = 0 WHERE CODIGO_EMPRESA = 1");
     f->ManagerAPI->carregarParametros(Variant());
     ui->ExpectMessage(TextosEdocJanela::kIntervaloEPEC);
-    EXPECT_THROW(f->HabilitarControleContingenciaEPEC(true), rtl::EAbort);
+    EXPECT_THROW(f->modosEdoc().HabilitarControleContingenciaEPEC(true), rtl::EAbort);
     EXPECT_FALSE(f->TimerStandBy->Enabled());
     // Off: the timer is off whatever is asked.
     Db().Execute("UPDATE DURNA_NFE.PARAMETROS SET ATIVA_CONTROLE_EPEC = 0 WHERE CODIGO_EMPRESA = 1");
     f->ManagerAPI->carregarParametros(Variant());
-    f->HabilitarControleContingenciaEPEC(true);
+    f->modosEdoc().HabilitarControleContingenciaEPEC(true);
     EXPECT_FALSE(f->TimerStandBy->Enabled());
     EXPECT_TRUE(ui->Done()) << ui->Pending();
 }

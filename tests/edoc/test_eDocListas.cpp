@@ -175,7 +175,7 @@ TEST_P(EdocListasTest, SelecionarTodosDe51PegaAs50PrimeirasDaGrade) {
         // The selection table takes what the grid shows ticked; the re-delivery is counted.
         f.selecionarNFe();
         EXPECT_EQ(Clausula(1), esperados);
-        EXPECT_EQ(f.vQuantidadeReentrega, 1);
+        EXPECT_EQ(f.selecaoEdoc().vQuantidadeReentrega, 1);
         EXPECT_EQ(f.Q_NFeSelecionada->RecordCount(), 50);
         // A filter leaves rows out of the selection even when they are ticked.
         f.grdRomaneioView->DataController->Filter->AddItem(
@@ -183,7 +183,7 @@ TEST_P(EdocListasTest, SelecionarTodosDe51PegaAs50PrimeirasDaGrade) {
         f.grdRomaneioView->DataController->Filter->SetActive(true);
         f.selecionarNFe();
         EXPECT_EQ(Clausula(1), (std::vector<int>{1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009, 1010}));
-        EXPECT_EQ(f.vQuantidadeReentrega, 0);
+        EXPECT_EQ(f.selecaoEdoc().vQuantidadeReentrega, 0);
         f.grdRomaneioView->DataController->Filter->SetActive(false);
         // No: every row.
         ui->ExpectMessage(TextosEdocJanela::kApenas50, mrNo);
@@ -358,7 +358,7 @@ TEST_P(EdocListasTest, EntradasDeOutrosDocumentosNaoEstaoDisponiveis) {
     f.PageControl1->ActivePage = f.TabSheetCTe;
     // Both managers take the CT-e branch: nothing ticked, nothing sent.
     ui->ExpectMessage(TextosEnvioCTe::kSelecioneCTe);
-    f.enviarFacade();
+    f.despachoEdoc().enviarFacade();
     EXPECT_TRUE(ui->Done()) << ui->Pending();
 }
 

@@ -131,8 +131,8 @@ TEST_F(MDFeJanelaTest, OCallerAbreAAbaDoMDFe) {
         EXPECT_FALSE(f.btnInutiliza->Visible());
         ASSERT_EQ(f.comboModo->Items->Count(), 2);
         EXPECT_EQ(f.comboModo->Items->Get(1), "Contingência");
-        EXPECT_EQ(f.selecionarMDFe()->RecordCount(), 2);
-        EXPECT_EQ(f.formaEmissaoSelecionadaMDFe().codigo, 1);
+        EXPECT_EQ(f.abaMDFe().selecionarMDFe()->RecordCount(), 2);
+        EXPECT_EQ(f.abaMDFe().formaEmissaoSelecionadaMDFe().codigo, 1);
     });
     EXPECT_TRUE(ui->Done()) << ui->Pending();
 }

@@ -399,7 +399,7 @@ TEST_F(MDFeServidorTest, InsereCondutorComASequenciaSeguinte) {
                 Input::Type(*F_PesquisaGlobal5->Word_Search, "Ana & Filhos");
                 Input::Click(*F_PesquisaGlobal5->B_Localiza); // one driver matches: chosen at once
             });
-            f.btnInserirCondutorClick(nullptr);
+            f.abaMDFe().btnInserirCondutorClick(nullptr);
             EXPECT_FALSE(NoLog(f, "Duplicidade")) << f.RichProgresso->Lines->Text();
         });
     EXPECT_TRUE(ui->Done()) << ui->Pending();
@@ -589,7 +589,7 @@ TEST_F(MDFeServidorTest, RestaurarSelecaoNaoDesfazTransacaoAlheia) {
         db::TDatabase& banco = *f.Q_MDFe->Database();
         banco.StartTransaction();
         NewQuery({"UPDATE DURNA_FIS.MDFE SET INFORMACAO_COMPLEMENTAR = 'mantida'"})->ExecSQL();
-        f.restaurarSelecaoMDFe(*f.selecionarMDFe());
+        f.abaMDFe().restaurarSelecaoMDFe(*f.abaMDFe().selecionarMDFe());
         EXPECT_TRUE(banco.InTransaction());
         banco.Commit();
     });

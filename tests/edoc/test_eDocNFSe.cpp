@@ -363,13 +363,13 @@ TEST_F(NFSeNativoTest, TheConsultByKeyReadsTheServersRecord) {
     NaAba([&](TF_eDoc_Nativo& f) {
         EnviaAmbas(f);
         TRetornoManager r;
-        f.consultarPorChaveFacade("", r, primeira + 1);
+        f.despachoEdoc().consultarPorChaveFacade("", r, primeira + 1);
         EXPECT_EQ(r.situacao, "A");
         EXPECT_EQ(r.id_documento, primeira + 1);
         EXPECT_EQ(r.protocolo, "NFS" + std::to_string(hostdb::kDemoNFSeNumero + 1));
         EXPECT_EQ(r.numero_documento, std::to_string(hostdb::kDemoNFSeNumero + 1));
         TRetornoManager nenhum;
-        f.consultarPorChaveFacade("", nenhum, 999999);
+        f.despachoEdoc().consultarPorChaveFacade("", nenhum, 999999);
         EXPECT_EQ(nenhum.situacao, "");
         EXPECT_EQ(nenhum.id_documento, 999999);
     });

@@ -142,7 +142,7 @@ TEST_F(EdocOperacoesTest, CadaBotaoChegaAoTipoDaAbaMostrada) {
                                   f.TabSheetOrdemCompra, f.TabSheetViagem, f.TabSheetMDFe, f.TabSheetDFe})
             t->TabVisible = t == c.aba;
         f.PageControl1->ActivePage = c.aba;
-        EXPECT_EQ(f.tipoDocumentoDaOperacao(c.operacao), c.tipo) << c.aba->Name();
+        EXPECT_EQ(f.despachoEdoc().tipoDocumentoDaOperacao(c.operacao), c.tipo) << c.aba->Name();
     }
     // No button of any tab answers "not available": each action reaches a routine of the tab's kind.
     for (vcl::TTabSheet* aba : {f.TabSheetNFe, f.TabSheetCTe, f.TabSheetNFSe, f.TabSheetRomaneio,
@@ -151,28 +151,28 @@ TEST_F(EdocOperacoesTest, CadaBotaoChegaAoTipoDaAbaMostrada) {
         f.PageControl1->ActivePage = aba;
         for (O o : {O::Envia, O::Resolve, O::AtualizaStatus, O::ReenviaEmail, O::Imprime, O::Cancela,
                     O::ExportaXml, O::Preview, O::Inutiliza, O::AlteraModo})
-            EXPECT_TRUE(f.possuiRotina(o, f.tipoDocumentoDaOperacao(o)))
+            EXPECT_TRUE(f.despachoEdoc().possuiRotina(o, f.despachoEdoc().tipoDocumentoDaOperacao(o)))
                 << aba->Name() << " " << static_cast<int>(o);
     }
     // A later routine takes the entry of its pair.
     f.PageControl1->ActivePage = f.TabSheetNFSe;
     int chamadas = 0;
     f.registrarRotina(O::Envia, T::NFSe, [&] { ++chamadas; });
-    f.executarRotina(O::Envia);
+    f.despachoEdoc().executarRotina(O::Envia);
     EXPECT_EQ(chamadas, 1);
     f.TabSheetCTe->TabVisible = true;
     f.PageControl1->ActivePage = f.TabSheetCTe;
     // The server window voids CT-e numbers in the CT-e voiding window.
     ui->ExpectModal("F_Inutilizacao_CTe", mrCancel);
-    f.inutilizarFacade();
+    f.despachoEdoc().inutilizarFacade();
     f.TabSheetMDFe->TabVisible = true;
     f.PageControl1->ActivePage = f.TabSheetMDFe;
     ui->ExpectMessage(TextosEdocJanela::kFaltaDesenvolver);
-    f.inutilizarFacade();
+    f.despachoEdoc().inutilizarFacade();
     EXPECT_TRUE(ui->Done()) << ui->Pending();
     // Every NF-e button of the row has its routine but print and preview.
     for (O o : {O::Envia, O::Resolve, O::AtualizaStatus, O::ReenviaEmail, O::ExportaXml, O::AlteraModo})
-        EXPECT_TRUE(f.possuiRotina(o, T::NFe)) << static_cast<int>(o);
+        EXPECT_TRUE(f.despachoEdoc().possuiRotina(o, T::NFe)) << static_cast<int>(o);
 }
 
 TEST_F(EdocOperacoesTest, ModoPeloCombo) {
@@ -241,7 +241,7 @@ TEST_F(EdocOperacoesTest, FSDADesabilitadoNaoSeEscolhe) {
         // Reached anyhow, FS-DA is refused with its warning.
         f.comboModo->ItemIndex = 1;
         ui->ExpectMessage(TextosEdocJanela::kFSDADesabilitado);
-        EXPECT_THROW(f.comboModoCloseUp(nullptr), rtl::EAbort);
+        EXPECT_THROW(f.modosEdoc().comboModoCloseUp(nullptr), rtl::EAbort);
         EXPECT_EQ(f.comboModo->ItemIndex(), 0);
     });
     EXPECT_TRUE(ui->Done()) << ui->Pending();
