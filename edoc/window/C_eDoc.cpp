@@ -15,6 +15,7 @@
 #include "edoc/tx2/U_TX2MDFe.h"
 #include "edoc/tx2/U_TX2NFSe.h"
 #include "edoc/tx2/U_TX2NFe.h"
+#include "edoc/window/ContextoImpressaoJanela.h"
 #include "edoc/window/DataFaturamento.h"
 #include "edoc/window/eDocBaseSQL.h"
 #include "edoc/window/eDocSQL.h"
@@ -123,12 +124,6 @@ TF_eDocBase::TF_eDocBase(rtl::TComponent* AOwner, bool nativo) : TF_Single_Form5
             {"comboModo", &TComboBox::OnChange, &F::comboModoChange},
             {"comboModo", &TComboBox::OnCloseUp, &F::comboModoCloseUp},
             {"comboModo", &TComboBox::OnDrawItem, &F::comboModoDrawItem},
-            {"btnDocumentos", &TButton::OnClick, &F::btnDocumentosClick},
-            {"btnDocumentosPy", &TButton::OnClick, &F::btnDocumentosClick},
-            {"btnTermoCompromisso", &TButton::OnClick, &F::btnTermoCompromissoClick},
-            {"edtChaveAcessoNFe", &TDBEdit::OnClick, &F::DBText4Click},
-            {"edtChaveAcessoDFe", &TDBEdit::OnClick, &F::DBText4Click},
-            {"CopiarChaveAcesso1", &TMenuItem::OnClick, &F::CopiarChaveAcesso1Click},
             {"BtnCancelaIntegral", &TButton::OnClick, &F::BtnCancelaIntegralClick},
             {"BtnCancelaFormulario", &TButton::OnClick, &F::BtnCancelaFormularioClick},
             {"Q_UsuarioPreferencias", &db::TDataSet::AfterInsert, &F::Q_UsuarioPreferenciasAfterInsert},
@@ -153,9 +148,18 @@ TF_eDocBase::TF_eDocBase(rtl::TComponent* AOwner, bool nativo) : TF_Single_Form5
     registrarRotinasNFe();
     cancelamentoNFe_ = std::make_unique<CancelamentoNFe>(*this);
     impressaoFormulario_ = std::make_unique<ImpressaoFormulario>(*this);
-    impressaoEdoc_ = std::make_unique<ImpressaoEdoc>(*this, abaNFe_, abaNFSe_);
+    impressaoEdoc_ =
+        std::make_unique<ImpressaoEdoc>(*this, abaNFe_, [this] { return abaNFSe_->selecionarNFSe(); });
     impressaoEdoc_->registrarRotinasImpressao();
     btnImprimeNota->OnClick = [this](TObject* s) { impressaoFormulario_->btnImprimeNotaClick(s); };
+    contextoImpressao_ = std::make_unique<ContextoImpressaoJanela>(*this);
+    documentosEdoc_ = std::make_unique<DocumentosEdoc>(*this, *contextoImpressao_);
+    btnDocumentos->OnClick = [this](TObject* s) { documentosEdoc_->btnDocumentosClick(s); };
+    btnDocumentosPy->OnClick = [this](TObject* s) { documentosEdoc_->btnDocumentosClick(s); };
+    btnTermoCompromisso->OnClick = [this](TObject* s) { documentosEdoc_->btnTermoCompromissoClick(s); };
+    edtChaveAcessoNFe->OnClick = [this](TObject* s) { documentosEdoc_->DBText4Click(s); };
+    edtChaveAcessoDFe->OnClick = [this](TObject* s) { documentosEdoc_->DBText4Click(s); };
+    CopiarChaveAcesso1->OnClick = [this](TObject* s) { documentosEdoc_->CopiarChaveAcesso1Click(s); };
     BtnCertificados->OnClick = [this](TObject* s) { abaNFe_->BtnCertificadosClick(s); };
     btnDesfazer->OnClick = [this](TObject* s) { abaNFe_->btnDesfazerClick(s); };
     abaNFSe_ = std::make_unique<AbaNFSe>(*this, *TX2NFSe);
@@ -1027,9 +1031,9 @@ void TF_eDocBase::enviarNFeSelecionadas(db::TDataSet& query) {
         }
         exibirLog("", clBlack);
         processarBoletosFaturamento(query);
-        visualizarValePallet(Q_NFeSelecionada->Active() && !Q_NFeSelecionada->IsEmpty()
-                                 ? Q_NFeSelecionada->FieldByName("ID_NOTA_FISCAL")->Value()
-                                 : rtl::Variant());
+        documentosEdoc_->visualizarValePallet(Q_NFeSelecionada->Active() && !Q_NFeSelecionada->IsEmpty()
+                                                  ? Q_NFeSelecionada->FieldByName("ID_NOTA_FISCAL")->Value()
+                                                  : rtl::Variant());
         restaurarSelecao(query);
         if (utilizaSistemaMonitoramento)
             enviarXmlViagemMonitoramento();

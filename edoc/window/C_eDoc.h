@@ -22,6 +22,7 @@
 #include "edoc/mdfe/AbaMDFe.h"
 #include "edoc/nfe/AbaNFe.h"
 #include "edoc/nfe/U_GravacaoNFe.h"
+#include "edoc/print/DocumentosEdoc.h"
 #include "edoc/print/ImpressaoEdoc.h"
 #include "edoc/print/ImpressaoFormulario.h"
 #include "forms/edoc/window/C_eDoc.dfm.h"
@@ -41,7 +42,7 @@ class TTX2MDFe;
 class TOperacoesNFCe;
 class TF_eDocCancelamento;
 class TF_DanfeConferencia;
-class TF_DocumentosNota;
+class ContextoImpressaoJanela;
 class TF_DanfeConferenciaNFSe;
 class AbaNFSe;
 struct TRelatoriosCTe;
@@ -326,17 +327,8 @@ public:
     static int geraDocSemValidadeFiscal(double id_nota_fiscal);
     void imprimeComprovante(int linhas, bool Visualiza);
     void imprimirCanhotos(bool Visualiza);
-    // "Documentos": the commercial documents of the ticked notes, or the documents window of CT-e.
-    void btnDocumentosClick(rtl::TObject* Sender);
-    // The voucher, pending-receipts and pallet reports of "Documentos" (made on first use); a report shown
-    // on the screen; the pallet voucher of a note, when it has one (errors of its own are dropped).
-    TF_DocumentosNota* documentosNota();
-    void visualizarRelatorio(report::TQuickRep& relatorio);
-    void visualizarValePallet(const rtl::Variant& id_nota_fiscal);
-    // "Termo Compromisso" of the load-list tab: the ticked load lists' commitment term.
-    void btnTermoCompromissoClick(rtl::TObject* Sender);
-    // The duplicate query's text, kept for customer-specific duplicate routines.
-    std::string sql_impressao_duplicata;
+    // "Documentos", the commitment term and the access-key menu, over this window.
+    DocumentosEdoc& documentosEdoc() { return *documentosEdoc_; }
 
     // Bank slips of invoiced notes. The remittance type of the account of the first receivable the slip
     // service would take picks the way: "SM" (also when there is none) the slip window's own slips,
@@ -397,12 +389,6 @@ public:
     // After a resolve: the Supplier Pay invoicing and slips, the in-process manager's slips, and the
     // invoicing of each cancelled note cancelled at Supplier Pay (a failure logged in red).
     void depoisDeResolverNFe(db::TDataSet& notas) override;
-    // Small lookups of the load-list and MDF-e tabs.
-    static bool romaneioPossuiItemLote(double sequencial_romaneio);
-    static bool modeloDocumentoMDFe(double id_mdfe, double& codigo_empresa, std::string& modelo);
-    // The access-key menu: opened on a key label, it copies that label's key.
-    void DBText4Click(rtl::TObject* Sender);
-    void CopiarChaveAcesso1Click(rtl::TObject* Sender);
 
     // NF-e cancellation, over this window.
     CancelamentoNFe& cancelamentoNFe() { return *cancelamentoNFe_; }
@@ -418,6 +404,8 @@ protected:
     std::unique_ptr<AbaNFe> abaNFe_;
     std::unique_ptr<ImpressaoFormulario> impressaoFormulario_;
     std::unique_ptr<ImpressaoEdoc> impressaoEdoc_;
+    std::unique_ptr<ContextoImpressaoJanela> contextoImpressao_;
+    std::unique_ptr<DocumentosEdoc> documentosEdoc_;
     void cancelarNFeSelecionadas(int32_t imprime = 0, const char* pergunta = nullptr) {
         cancelamentoNFe_->cancelarNFeSelecionadas(imprime, pergunta);
     }
@@ -465,9 +453,6 @@ protected:
 
     // The printer of the window's own reports.
     std::string impressoraRelatorios() const override { return ""; }
-    // The CT-e branch of "Documentos" (CT-e and MDF-e tabs): the ticked CT-e under key 16, the documents
-    // dialog with the letter and fuelling reports, then the incoming notes of the letters printed.
-    void documentosCTe();
     // A PDF whose address the server answered to `caminho` + `consulta`, into the private folder.
     std::string baixarPdf(const std::string& caminho, const std::string& consulta,
                           const std::string& nome) override;
@@ -492,17 +477,11 @@ private:
     // A facade in restricted mode: `tipo` into vTipo, the routine run, its error into the log in red.
     void operarDocumentoImportado(const char* tipo);
     void salvarXmlDocumentoImportado(const std::string& chave);
-    // "Documentos" of the NF-e side, by its steps: the ticked notes under key 7 (the server manager's return
-    // notes only when their company slips them), and the slips of the notes under key 9.
-    void documentosNFe();
-    void selecionarNotasDocumentos();
-    void imprimirBoletosDocumentos(IImpressaoBoleto& janela);
     std::vector<rtl::Variant> notasComprovante_; // the notes the receipts print
     // The company logo of the receipts, letters and fuelling orders, read on their first print of the window.
     const std::string& logoImpressosCTe() override;
     std::optional<std::string> logoImpressosCTe_;
     int comprovantesImpressos_ = 0;
-    TF_DocumentosNota* documentosNota_ = nullptr;
     std::map<std::pair<OperacaoEdoc, TipoDocumentoEdoc>, std::function<void()>> rotinas_;
     int indiceModoAplicado_ = 0;
     // The change handler puts a disabled pick back before the list closes; the close-up still refuses it.

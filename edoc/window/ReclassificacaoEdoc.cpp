@@ -8,7 +8,7 @@
 void TF_eDocBase::enviarReclassificacaoWebhook(const std::string& AId_Reclassificacao,
                                                const std::string& AOperacao) {
     try {
-        if (!romaneioPossuiItemLote(TextoParaValor(AId_Reclassificacao, 0)) ||
+        if (!DocumentosEdoc::romaneioPossuiItemLote(TextoParaValor(AId_Reclassificacao, 0)) ||
             !ExisteRecursoIntegracao("MorvelinWebhooks", "Reclassificacao"))
             return;
         const std::string resultado =

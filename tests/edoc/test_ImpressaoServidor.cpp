@@ -524,22 +524,22 @@ TEST_F(ImpressaoServidorTest, RomaneioComItemEmLoteEModeloDoMDFe) {
     Db().Execute(
         "INSERT INTO DURNA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO,"
         " SEQ_CONTA_CORRENTE_ENTRADA) VALUES (71, 70, 77, 500)");
-    EXPECT_FALSE(TF_eDocBase::romaneioPossuiItemLote(61)); // no lot yet
+    EXPECT_FALSE(DocumentosEdoc::romaneioPossuiItemLote(61)); // no lot yet
     Db().Execute("INSERT INTO DURNA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO,"
                  " SEQUENCIAL_PRODUTO) VALUES (1, 71, 77)");
-    EXPECT_TRUE(TF_eDocBase::romaneioPossuiItemLote(61));
-    EXPECT_FALSE(TF_eDocBase::romaneioPossuiItemLote(62));
+    EXPECT_TRUE(DocumentosEdoc::romaneioPossuiItemLote(61));
+    EXPECT_FALSE(DocumentosEdoc::romaneioPossuiItemLote(62));
     Db().Execute("UPDATE DURNA_MAT.MATERIAL SET ID_TIPO_ITEM_EFD = NULL");
-    EXPECT_FALSE(TF_eDocBase::romaneioPossuiItemLote(61)); // a material without an EFD type binds no lot
+    EXPECT_FALSE(DocumentosEdoc::romaneioPossuiItemLote(61)); // a material without an EFD type binds no lot
 
     Db().Execute(
         "INSERT INTO DURNA_FIS.MDFE (ID_MDFE, CODIGO_EMPRESA, NUMERO_MDFE, MODELO) VALUES (90, 2, 1, NULL)");
     double empresa = 0;
     std::string modelo;
-    ASSERT_TRUE(TF_eDocBase::modeloDocumentoMDFe(90, empresa, modelo));
+    ASSERT_TRUE(DocumentosEdoc::modeloDocumentoMDFe(90, empresa, modelo));
     EXPECT_EQ(empresa, 2);
     EXPECT_EQ(modelo, "58");
-    EXPECT_FALSE(TF_eDocBase::modeloDocumentoMDFe(91, empresa, modelo));
+    EXPECT_FALSE(DocumentosEdoc::modeloDocumentoMDFe(91, empresa, modelo));
 }
 
 } // namespace
