@@ -128,8 +128,6 @@ TF_eDocBase::TF_eDocBase(rtl::TComponent* AOwner, bool nativo) : TF_Single_Form5
             {"BtnCancelaFormulario", &TButton::OnClick, &F::BtnCancelaFormularioClick},
             {"Q_UsuarioPreferencias", &db::TDataSet::AfterInsert, &F::Q_UsuarioPreferenciasAfterInsert},
             {"Q_UsuarioPreferencias", &db::TDataSet::AfterPost, &F::Q_UsuarioPreferenciasAfterPost},
-            {"btnComprovantes", &TButton::OnClick, &F::btnComprovanteClick},
-            {"btnComprovantePy", &TButton::OnClick, &F::btnComprovanteClick},
             {"btnMonitoramento", &TButton::OnClick, &F::BtnMonitoramentoClick},
             {"btnObservacoesViagem", &TButton::OnClick, &F::btnObservacoesViagemClick},
             {"btnObservacaoMDFe", &TButton::OnClick, &F::btnObservacaoMDFeClick},
@@ -160,6 +158,9 @@ TF_eDocBase::TF_eDocBase(rtl::TComponent* AOwner, bool nativo) : TF_Single_Form5
     edtChaveAcessoNFe->OnClick = [this](TObject* s) { documentosEdoc_->DBText4Click(s); };
     edtChaveAcessoDFe->OnClick = [this](TObject* s) { documentosEdoc_->DBText4Click(s); };
     CopiarChaveAcesso1->OnClick = [this](TObject* s) { documentosEdoc_->CopiarChaveAcesso1Click(s); };
+    comprovantesEntrega_ = std::make_unique<ComprovantesEntrega>(*this);
+    btnComprovantes->OnClick = [this](TObject* s) { comprovantesEntrega_->btnComprovanteClick(s); };
+    btnComprovantePy->OnClick = [this](TObject* s) { comprovantesEntrega_->btnComprovanteClick(s); };
     BtnCertificados->OnClick = [this](TObject* s) { abaNFe_->BtnCertificadosClick(s); };
     btnDesfazer->OnClick = [this](TObject* s) { abaNFe_->btnDesfazerClick(s); };
     abaNFSe_ = std::make_unique<AbaNFSe>(*this, *TX2NFSe);

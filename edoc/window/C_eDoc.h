@@ -25,6 +25,7 @@
 #include "edoc/print/DocumentosEdoc.h"
 #include "edoc/print/ImpressaoEdoc.h"
 #include "edoc/print/ImpressaoFormulario.h"
+#include "edoc/window/ComprovantesEntrega.h"
 #include "forms/edoc/window/C_eDoc.dfm.h"
 #include "frame/C_Form5.h"
 #include "frame/U_DURNA_Records.h"
@@ -321,12 +322,8 @@ public:
     double vIdEntidadeUsuario = 0;
     // The printer chosen for the document-manager server's printing; empty for its default.
     std::string impressoraEdocSelecionada() override { return ""; }
-    // "Comprovantes": delivery receipts (`linhas` item lines a page) and the stub list of the selected notes
-    // that are authorised, cancelled or issued without fiscal validity.
-    void btnComprovanteClick(rtl::TObject* Sender);
-    static int geraDocSemValidadeFiscal(double id_nota_fiscal);
-    void imprimeComprovante(int linhas, bool Visualiza);
-    void imprimirCanhotos(bool Visualiza);
+    // "Comprovantes", over this window.
+    ComprovantesEntrega& comprovantesEntrega() { return *comprovantesEntrega_; }
     // "Documentos", the commitment term and the access-key menu, over this window.
     DocumentosEdoc& documentosEdoc() { return *documentosEdoc_; }
 
@@ -406,6 +403,7 @@ protected:
     std::unique_ptr<ImpressaoEdoc> impressaoEdoc_;
     std::unique_ptr<ContextoImpressaoJanela> contextoImpressao_;
     std::unique_ptr<DocumentosEdoc> documentosEdoc_;
+    std::unique_ptr<ComprovantesEntrega> comprovantesEntrega_;
     void cancelarNFeSelecionadas(int32_t imprime = 0, const char* pergunta = nullptr) {
         cancelamentoNFe_->cancelarNFeSelecionadas(imprime, pergunta);
     }
@@ -477,11 +475,7 @@ private:
     // A facade in restricted mode: `tipo` into vTipo, the routine run, its error into the log in red.
     void operarDocumentoImportado(const char* tipo);
     void salvarXmlDocumentoImportado(const std::string& chave);
-    std::vector<rtl::Variant> notasComprovante_; // the notes the receipts print
-    // The company logo of the receipts, letters and fuelling orders, read on their first print of the window.
-    const std::string& logoImpressosCTe() override;
-    std::optional<std::string> logoImpressosCTe_;
-    int comprovantesImpressos_ = 0;
+    const std::string& logoImpressosCTe() override { return comprovantesEntrega_->logoImpressosCTe(); }
     std::map<std::pair<OperacaoEdoc, TipoDocumentoEdoc>, std::function<void()>> rotinas_;
     int indiceModoAplicado_ = 0;
     // The change handler puts a disabled pick back before the list closes; the close-up still refuses it.
