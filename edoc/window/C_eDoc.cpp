@@ -93,45 +93,40 @@ TF_eDocBase::TF_eDocBase(rtl::TComponent* AOwner, bool nativo) : TF_Single_Form5
     TX2NFSe->TX2 = TX2;
 
     using F = TF_eDocBase;
-    BindHandlers(
-        *this,
-        {
-            {&F::OnCreate, &F::FormCreate},
-            {&F::OnShow, &F::FormShow},
-            {&F::OnClose, &F::FormClose},
-            {"btnEnvia", &TButton::OnClick, &F::btnEnviaClick},
-            {"btnResolve", &TButton::OnClick, &F::btnResolveClick},
-            {"btnCancela", &TButton::OnClick, &F::btnCancelaClick},
-            {"btnAtualizaStatus", &TButton::OnClick, &F::btnAtualizaStatusClick},
-            {"TimerAtualizaStatus", &TTimer::OnTimer, &F::TimerAtualizaStatusTimer},
-            {"TimerStandBy", &TTimer::OnTimer, &F::TimerStandByTimer},
-            {"Q_NFe", &db::TDataSet::AfterOpen, &F::Q_NFeAfterOpen},
-            {"Q_OrdemCompra", &db::TDataSet::AfterOpen, &F::Q_NFeAfterOpen},
-            {"Q_Romaneio", &db::TDataSet::AfterOpen, &F::Q_RomaneioAfterOpen},
-            {"Q_Romaneio", &db::TDataSet::AfterScroll, &F::Q_RomaneioAfterScroll},
-            {"PageControl1", &TPageControl::OnChange, &F::PageControl1Change},
-            {"b_SelecionarTodos", &TSpeedButton::OnClick, &F::b_SelecionarTodosClick},
-            {"b_DesmarcarTodos", &TSpeedButton::OnClick, &F::b_DesmarcarTodosClick},
-            {"b_InverterSelecao", &TSpeedButton::OnClick, &F::b_InverterSelecaoClick},
-            {"btnContingencia", &TSpeedButton::OnClick, &F::btnContingenciaClick},
-            {"btnObservacoesCompraGado", &TButton::OnClick, &F::btnObservacoesCompraGadoClick},
-            {"btnReenvia", &TButton::OnClick, &F::btnReenviaClick},
-            {"btnExporta", &TButton::OnClick, &F::btnExportaClick},
-            {"btnInutiliza", &TButton::OnClick, &F::btnInutilizaClick},
-            {"btnPreview", &TButton::OnClick, &F::btnPreviewClick},
-            {"btnImprime", &TButton::OnClick, &F::btnImprimeClick},
-            {"btnExportaRomaneioExcel", &TSpeedButton::OnClick, &F::btnExportaRomaneioExcelClick},
-            {"comboModo", &TComboBox::OnChange, &F::comboModoChange},
-            {"comboModo", &TComboBox::OnCloseUp, &F::comboModoCloseUp},
-            {"comboModo", &TComboBox::OnDrawItem, &F::comboModoDrawItem},
-            {"BtnCancelaIntegral", &TButton::OnClick, &F::BtnCancelaIntegralClick},
-            {"BtnCancelaFormulario", &TButton::OnClick, &F::BtnCancelaFormularioClick},
-            {"Q_UsuarioPreferencias", &db::TDataSet::AfterInsert, &F::Q_UsuarioPreferenciasAfterInsert},
-            {"Q_UsuarioPreferencias", &db::TDataSet::AfterPost, &F::Q_UsuarioPreferenciasAfterPost},
-            {"btnMonitoramento", &TButton::OnClick, &F::BtnMonitoramentoClick},
-            {"btnObservacoesViagem", &TButton::OnClick, &F::btnObservacoesViagemClick},
-            {"btnObservacaoMDFe", &TButton::OnClick, &F::btnObservacaoMDFeClick},
-        });
+    BindHandlers(*this,
+                 {
+                     {&F::OnCreate, &F::FormCreate},
+                     {&F::OnShow, &F::FormShow},
+                     {&F::OnClose, &F::FormClose},
+                     {"btnEnvia", &TButton::OnClick, &F::btnEnviaClick},
+                     {"btnResolve", &TButton::OnClick, &F::btnResolveClick},
+                     {"btnCancela", &TButton::OnClick, &F::btnCancelaClick},
+                     {"btnAtualizaStatus", &TButton::OnClick, &F::btnAtualizaStatusClick},
+                     {"TimerAtualizaStatus", &TTimer::OnTimer, &F::TimerAtualizaStatusTimer},
+                     {"TimerStandBy", &TTimer::OnTimer, &F::TimerStandByTimer},
+                     {"Q_NFe", &db::TDataSet::AfterOpen, &F::Q_NFeAfterOpen},
+                     {"Q_OrdemCompra", &db::TDataSet::AfterOpen, &F::Q_NFeAfterOpen},
+                     {"Q_Romaneio", &db::TDataSet::AfterOpen, &F::Q_RomaneioAfterOpen},
+                     {"Q_Romaneio", &db::TDataSet::AfterScroll, &F::Q_RomaneioAfterScroll},
+                     {"PageControl1", &TPageControl::OnChange, &F::PageControl1Change},
+                     {"b_SelecionarTodos", &TSpeedButton::OnClick, &F::b_SelecionarTodosClick},
+                     {"b_DesmarcarTodos", &TSpeedButton::OnClick, &F::b_DesmarcarTodosClick},
+                     {"b_InverterSelecao", &TSpeedButton::OnClick, &F::b_InverterSelecaoClick},
+                     {"btnContingencia", &TSpeedButton::OnClick, &F::btnContingenciaClick},
+                     {"btnObservacoesCompraGado", &TButton::OnClick, &F::btnObservacoesCompraGadoClick},
+                     {"btnReenvia", &TButton::OnClick, &F::btnReenviaClick},
+                     {"btnExporta", &TButton::OnClick, &F::btnExportaClick},
+                     {"btnInutiliza", &TButton::OnClick, &F::btnInutilizaClick},
+                     {"btnPreview", &TButton::OnClick, &F::btnPreviewClick},
+                     {"btnImprime", &TButton::OnClick, &F::btnImprimeClick},
+                     {"btnExportaRomaneioExcel", &TSpeedButton::OnClick, &F::btnExportaRomaneioExcelClick},
+                     {"comboModo", &TComboBox::OnChange, &F::comboModoChange},
+                     {"comboModo", &TComboBox::OnCloseUp, &F::comboModoCloseUp},
+                     {"comboModo", &TComboBox::OnDrawItem, &F::comboModoDrawItem},
+                     {"btnMonitoramento", &TButton::OnClick, &F::BtnMonitoramentoClick},
+                     {"btnObservacoesViagem", &TButton::OnClick, &F::btnObservacoesViagemClick},
+                     {"btnObservacaoMDFe", &TButton::OnClick, &F::btnObservacaoMDFeClick},
+                 });
     btnObservacoesRomaneio->OnClick = [this](TObject*) { observacoes(); };
     // The control rows of the load list's current outgoing note.
     Q_VerificaControle->BeforeOpen = [this](db::TDataSet*) {
@@ -140,12 +135,20 @@ TF_eDocBase::TF_eDocBase(rtl::TComponent* AOwner, bool nativo) : TF_Single_Form5
                           ? Q_Romaneio->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value()
                           : Variant());
     };
-    Q_UsuarioPreferencias->SQL().SetText(ImpressaoEdocSQL::UsuarioPreferencias);
-    UPD_UsuarioPreferencias->ModifySQL().SetText(ImpressaoEdocSQL::ModificaPreferencias);
-    UPD_UsuarioPreferencias->InsertSQL().SetText(ImpressaoEdocSQL::InserePreferencias);
+    preferenciasImpressao_ = std::make_unique<PreferenciasImpressao>(*this);
+    Q_UsuarioPreferencias->AfterInsert = [this](db::TDataSet* d) {
+        preferenciasImpressao_->Q_UsuarioPreferenciasAfterInsert(d);
+    };
+    Q_UsuarioPreferencias->AfterPost = [this](db::TDataSet* d) {
+        preferenciasImpressao_->Q_UsuarioPreferenciasAfterPost(d);
+    };
     registrarRotinasNFe();
     cancelamentoNFe_ = std::make_unique<CancelamentoNFe>(*this);
-    impressaoFormulario_ = std::make_unique<ImpressaoFormulario>(*this);
+    impressaoFormulario_ = std::make_unique<ImpressaoFormulario>(*this, *cancelamentoNFe_);
+    BtnCancelaIntegral->OnClick = [this](TObject* s) { impressaoFormulario_->BtnCancelaIntegralClick(s); };
+    BtnCancelaFormulario->OnClick = [this](TObject* s) {
+        impressaoFormulario_->BtnCancelaFormularioClick(s);
+    };
     impressaoEdoc_ =
         std::make_unique<ImpressaoEdoc>(*this, abaNFe_, [this] { return abaNFSe_->selecionarNFSe(); });
     impressaoEdoc_->registrarRotinasImpressao();
@@ -395,7 +398,7 @@ void TF_eDocBase::mostrarPaineisNFe(bool utilizaNFe, int altura) {
         pnlVerificaCertificado->Visible = false;
         Pnl_Impressao->Visible = true;
         Height = 607 - Panel1->Height();
-        habilitaControlesImpressao(true, false);
+        impressaoFormulario_->habilitaControlesImpressao(true, false);
         return;
     }
     carregarParametrosEmpresa();

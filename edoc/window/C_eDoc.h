@@ -25,6 +25,7 @@
 #include "edoc/print/DocumentosEdoc.h"
 #include "edoc/print/ImpressaoEdoc.h"
 #include "edoc/print/ImpressaoFormulario.h"
+#include "edoc/print/PreferenciasImpressao.h"
 #include "edoc/window/ComprovantesEntrega.h"
 #include "forms/edoc/window/C_eDoc.dfm.h"
 #include "frame/C_Form5.h"
@@ -309,17 +310,9 @@ public:
     ImpressaoEdoc& impressaoEdoc() { return *impressaoEdoc_; }
     // The pre-printed panel's printing, over this window.
     ImpressaoFormulario& impressaoFormulario() { return *impressaoFormulario_; }
-    // "Integral" (0) and "Formulário" (1) of the pre-printed panel.
-    void cancelarImpressao(int32_t pImprime);
-    void BtnCancelaIntegralClick(rtl::TObject* Sender);
-    void BtnCancelaFormularioClick(rtl::TObject* Sender);
-    void habilitaControlesImpressao(bool habilitar, bool habilitarCasoException);
-    // The user's print preferences (DURNA.USUARIO_PREFERENCIAS), loaded when the window shows; a user
-    // without a row waits as a pending insert with its new key.
-    virtual void carregarPreferenciasImpressao();
-    void Q_UsuarioPreferenciasAfterInsert(db::TDataSet* DataSet);
-    void Q_UsuarioPreferenciasAfterPost(db::TDataSet* DataSet);
-    double vIdEntidadeUsuario = 0;
+    // The user's print preferences, over this window; the server manager adds its printer choice on load.
+    PreferenciasImpressao& preferenciasImpressao() { return *preferenciasImpressao_; }
+    virtual void carregarPreferenciasImpressao() { preferenciasImpressao_->carregarPreferenciasImpressao(); }
     // The printer chosen for the document-manager server's printing; empty for its default.
     std::string impressoraEdocSelecionada() override { return ""; }
     // "Comprovantes", over this window.
@@ -404,6 +397,7 @@ protected:
     std::unique_ptr<ContextoImpressaoJanela> contextoImpressao_;
     std::unique_ptr<DocumentosEdoc> documentosEdoc_;
     std::unique_ptr<ComprovantesEntrega> comprovantesEntrega_;
+    std::unique_ptr<PreferenciasImpressao> preferenciasImpressao_;
     void cancelarNFeSelecionadas(int32_t imprime = 0, const char* pergunta = nullptr) {
         cancelamentoNFe_->cancelarNFeSelecionadas(imprime, pergunta);
     }

@@ -47,5 +47,5 @@ void ContextoImpressaoJanela::verificaSelecaoAutorizada(db::TDataSet& query) {
 }
 
 void ContextoImpressaoJanela::habilitaControlesImpressao(bool habilitar, bool habilitarCasoException) {
-    janela_.habilitaControlesImpressao(habilitar, habilitarCasoException);
+    janela_.impressaoFormulario().habilitaControlesImpressao(habilitar, habilitarCasoException);
 }

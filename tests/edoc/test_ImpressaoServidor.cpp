@@ -235,7 +235,7 @@ TEST_F(ImpressaoServidorTest, ControlesDoPainelDeFormulario) {
         };
         for (const auto& c : casos) {
             f.PageControl1->ActivePage = c.romaneio ? f.TabSheetRomaneio : f.TabSheetNFe;
-            f.habilitaControlesImpressao(c.habilitar, c.casoExcecao);
+            f.impressaoFormulario().habilitaControlesImpressao(c.habilitar, c.casoExcecao);
             EXPECT_EQ(f.BtnCancelaIntegral->Enabled(), c.integral);
             EXPECT_EQ(f.BtnCancelaFormulario->Enabled(), c.formulario);
             EXPECT_EQ(f.btnDocumentosPy->Enabled(), c.extras);
