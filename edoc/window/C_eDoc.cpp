@@ -124,10 +124,12 @@ TF_eDocBase::TF_eDocBase(rtl::TComponent* AOwner, bool nativo) : TF_Single_Form5
                      {"comboModo", &TComboBox::OnCloseUp, &F::comboModoCloseUp},
                      {"comboModo", &TComboBox::OnDrawItem, &F::comboModoDrawItem},
                      {"btnMonitoramento", &TButton::OnClick, &F::BtnMonitoramentoClick},
-                     {"btnObservacoesViagem", &TButton::OnClick, &F::btnObservacoesViagemClick},
-                     {"btnObservacaoMDFe", &TButton::OnClick, &F::btnObservacaoMDFeClick},
                  });
-    btnObservacoesRomaneio->OnClick = [this](TObject*) { observacoes(); };
+    observacoesEdoc_ =
+        std::make_unique<ObservacoesEdoc>(*this, *this, [this] { return abaMDFe_->selecionarMDFe(); });
+    btnObservacoesRomaneio->OnClick = [this](TObject*) { observacoesEdoc_->observacoes(); };
+    btnObservacoesViagem->OnClick = [this](TObject* s) { observacoesEdoc_->btnObservacoesViagemClick(s); };
+    btnObservacaoMDFe->OnClick = [this](TObject* s) { observacoesEdoc_->btnObservacaoMDFeClick(s); };
     // The control rows of the load list's current outgoing note.
     Q_VerificaControle->BeforeOpen = [this](db::TDataSet*) {
         Q_VerificaControle->ParamByName("P_NOTA_SAIDA")
@@ -188,25 +190,6 @@ TF_eDocBase::TF_eDocBase(rtl::TComponent* AOwner, bool nativo) : TF_Single_Form5
 }
 
 TF_eDocBase::~TF_eDocBase() = default;
-
-void TF_eDocBase::verificaSelecaoObservacoes(db::TDataSet& query) {
-    int linhas = 0, foraDeDigitacao = 0, canceladas = 0;
-    for (query.First(); !query.Eof(); query.Next()) {
-        ++linhas;
-        const std::string situacao = query.FieldByName("SITUACAO")->AsString();
-        foraDeDigitacao += situacao != "D";
-        canceladas += situacao == "C";
-    }
-    query.First();
-    if (linhas == 0) {
-        MessageDlg(TextosEdocJanela::kObservacaoSemNota, mtWarning, {mbOK});
-        rtl::Abort();
-    }
-    if (foraDeDigitacao > 0 && canceladas == 0) {
-        MessageDlg(TextosEdocJanela::kObservacaoDigitacao, mtWarning, {mbOK});
-        rtl::Abort();
-    }
-}
 
 void TF_eDocBase::FormCreate(rtl::TObject* Sender) {
     TF_Single_Form5::FormCreate(Sender);

@@ -27,6 +27,7 @@
 #include "edoc/print/ImpressaoFormulario.h"
 #include "edoc/print/PreferenciasImpressao.h"
 #include "edoc/window/ComprovantesEntrega.h"
+#include "edoc/window/ObservacoesEdoc.h"
 #include "forms/edoc/window/C_eDoc.dfm.h"
 #include "frame/C_Form5.h"
 #include "frame/U_DURNA_Records.h"
@@ -153,16 +154,8 @@ public:
     void restaurarSelecao(db::TDataSet& dataset) override;
     // The current row's number, series and key from the note, into the active list and the query.
     void atualizarDadosNFeGrid(db::TDataSet& query) override;
-    // The observations of the chosen note, in the editor of the auxiliary windows.
-    void observacoes();
-    // Q_Observacoes on one document: a note, a CT-e or a manifest (the others null).
-    void abrirObservacoes(const rtl::Variant& id_nota_fiscal, const rtl::Variant& id_cte,
-                          const rtl::Variant& id_mdfe);
-    // The editor on what Q_Observacoes holds, for a document in `situacao`.
-    void mostrarObservacoes(const std::string& situacao);
-    // "Observações" of the trip tab: the first ticked CT-e's observations, in typing only.
-    void btnObservacoesViagemClick(rtl::TObject* Sender);
-    void verificaSelecaoObservacoesViagem(db::TDataSet& query);
+    // The observations of a note, trip CT-e or manifest, over this window.
+    ObservacoesEdoc& observacoesEdoc() { return *observacoesEdoc_; }
 
     void Q_RomaneioAfterScroll(db::TDataSet* DataSet);
     void PageControl1Change(rtl::TObject* Sender);
@@ -170,10 +163,6 @@ public:
     // The print row of the tab: its caption at the tab's place, Preview under it and Imprime beside Preview
     // (in its place when Preview is hidden).
     void ajustarLinhaImpressao(const char* rotulo, int esquerda) override;
-    // "Observações" of the MDF-e tab: the complementary information of the first ticked manifest, which
-    // may change only in typing.
-    void btnObservacaoMDFeClick(rtl::TObject* Sender);
-    void verificaSelecaoObservacaoMDFe(db::TDataSet& query);
     TTX2MDFe* TX2MDFe = nullptr;
 
     // The CT-e and trip tabs (each manager's own transport), and what the other tabs call them by here.
@@ -216,7 +205,6 @@ public:
     // The number voidings of the auxiliary windows: NF-e (0) or NFS-e (1), and CT-e for the carrier.
     void abrirInutilizacao(double tipo);
     void abrirInutilizacaoCTe();
-    void verificaSelecaoObservacoes(db::TDataSet& query);
 
     // Emission form, contingency reasons and the outcome line.
     TFormaEmissao formaEmissaoSelecionada() const override;
@@ -398,6 +386,7 @@ protected:
     std::unique_ptr<DocumentosEdoc> documentosEdoc_;
     std::unique_ptr<ComprovantesEntrega> comprovantesEntrega_;
     std::unique_ptr<PreferenciasImpressao> preferenciasImpressao_;
+    std::unique_ptr<ObservacoesEdoc> observacoesEdoc_;
     void cancelarNFeSelecionadas(int32_t imprime = 0, const char* pergunta = nullptr) {
         cancelamentoNFe_->cancelarNFeSelecionadas(imprime, pergunta);
     }

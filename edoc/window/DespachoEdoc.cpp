@@ -209,5 +209,5 @@ void TF_eDocBase::btnImprimeClick(rtl::TObject*) {
 }
 
 void TF_eDocBase::btnObservacoesCompraGadoClick(rtl::TObject*) {
-    observacoes();
+    observacoesEdoc_->observacoes();
 }
