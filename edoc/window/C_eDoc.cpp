@@ -138,6 +138,7 @@ TF_eDocBase::TF_eDocBase(rtl::TComponent* AOwner, bool nativo) : TF_Single_Form5
                           : Variant());
     };
     preferenciasImpressao_ = std::make_unique<PreferenciasImpressao>(*this);
+    pdfEdoc_ = std::make_unique<PdfEdoc>(*this);
     Q_UsuarioPreferencias->AfterInsert = [this](db::TDataSet* d) {
         preferenciasImpressao_->Q_UsuarioPreferenciasAfterInsert(d);
     };

@@ -25,6 +25,7 @@
 #include "edoc/print/DocumentosEdoc.h"
 #include "edoc/print/ImpressaoEdoc.h"
 #include "edoc/print/ImpressaoFormulario.h"
+#include "edoc/print/PdfEdoc.h"
 #include "edoc/print/PreferenciasImpressao.h"
 #include "edoc/window/ComprovantesEntrega.h"
 #include "edoc/window/ObservacoesEdoc.h"
@@ -387,6 +388,7 @@ protected:
     std::unique_ptr<ComprovantesEntrega> comprovantesEntrega_;
     std::unique_ptr<PreferenciasImpressao> preferenciasImpressao_;
     std::unique_ptr<ObservacoesEdoc> observacoesEdoc_;
+    std::unique_ptr<PdfEdoc> pdfEdoc_;
     void cancelarNFeSelecionadas(int32_t imprime = 0, const char* pergunta = nullptr) {
         cancelamentoNFe_->cancelarNFeSelecionadas(imprime, pergunta);
     }
@@ -434,21 +436,22 @@ protected:
 
     // The printer of the window's own reports.
     std::string impressoraRelatorios() const override { return ""; }
-    // A PDF whose address the server answered to `caminho` + `consulta`, into the private folder.
-    std::string baixarPdf(const std::string& caminho, const std::string& consulta,
-                          const std::string& nome) override;
-    std::string baixarPdfNFSe(db::TDataSet& nota) override;
-    // The DANFE of a note as the server renders it.
-    std::string baixarPdfNFe(db::TDataSet& nota) override;
-    // A PDF at an address the server answered, once it is the server's own, into the private folder.
-    std::string baixarPdfDoEndereco(const std::string& endereco, const std::string& nome);
+    // The PDFs the server renders and the prints of the window's reports, over this window.
+    PdfEdoc& pdfEdoc() { return *pdfEdoc_; }
+    std::string baixarPdf(const std::string& c, const std::string& q, const std::string& n) override {
+        return pdfEdoc_->baixarPdf(c, q, n);
+    }
+    std::string baixarPdfNFSe(db::TDataSet& nota) override { return pdfEdoc_->baixarPdfNFSe(nota); }
+    std::string baixarPdfNFe(db::TDataSet& nota) override { return pdfEdoc_->baixarPdfNFe(nota); }
     // The restricted operations on a received document, by `vTipo`, over the current row of
     // Q_NotasDestinadas: its stored XML saved where the person says, or its image viewed or printed.
     void processarDocumentoImportado();
     // "Visualizar" or "Imprimir" of a received NF-e or CT-e, by each manager's means.
     virtual void obterDocumentoImportado(db::TDataSet& nota, bool cte) = 0;
-    void imprimirRelatorio(report::TQuickRep& relatorio, const std::string& titulo) override;
-    void imprimirArquivo(const std::string& arquivo) override;
+    void imprimirRelatorio(report::TQuickRep& r, const std::string& t) override {
+        pdfEdoc_->imprimirRelatorio(r, t);
+    }
+    void imprimirArquivo(const std::string& arquivo) override { pdfEdoc_->imprimirArquivo(arquivo); }
 
 private:
     TOperacoesNFCe* operacoesNFCe_ = nullptr;

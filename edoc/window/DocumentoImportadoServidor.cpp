@@ -39,7 +39,7 @@ void TF_eDoc::obterDocumentoImportado(db::TDataSet& nota, bool cte) {
         MessageDlg(TIN::kImpresso, mtInformation, {mbOK});
         return;
     }
-    const std::string arquivo = baixarPdfDoEndereco(resposta, chave);
+    const std::string arquivo = pdfEdoc().baixarPdfDoEndereco(resposta, chave);
     exibirLog(TIN::kDownloadOk, clGreen);
     const std::string junto = JuntaPDFs(std::vector<std::string>{arquivo},
                                         std::string(cte ? "Dactes" : "Danfe") +
