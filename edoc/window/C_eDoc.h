@@ -28,6 +28,7 @@
 #include "edoc/print/PdfEdoc.h"
 #include "edoc/print/PreferenciasImpressao.h"
 #include "edoc/window/ComprovantesEntrega.h"
+#include "edoc/window/DocumentoImportado.h"
 #include "edoc/window/ObservacoesEdoc.h"
 #include "forms/edoc/window/C_eDoc.dfm.h"
 #include "frame/C_Form5.h"
@@ -266,8 +267,8 @@ public:
     void inutilizarFacade();
     void alterarModoFacade();
     void consultarPorChaveFacade(const std::string& chave, TRetornoManager& retorno, double id);
-    // The last restricted operation on an imported note ("Visualizar", "Imprimir", "Exportar").
-    std::string vTipo;
+    // The restricted operations on an imported note, by each manager's means.
+    DocumentoImportado& documentoImportado() { return *documentoImportado_; }
 
     // The NF-e road, per manager.
     void enviarNFeSelecionadas(db::TDataSet& query);
@@ -389,6 +390,7 @@ protected:
     std::unique_ptr<PreferenciasImpressao> preferenciasImpressao_;
     std::unique_ptr<ObservacoesEdoc> observacoesEdoc_;
     std::unique_ptr<PdfEdoc> pdfEdoc_;
+    std::unique_ptr<DocumentoImportado> documentoImportado_;
     void cancelarNFeSelecionadas(int32_t imprime = 0, const char* pergunta = nullptr) {
         cancelamentoNFe_->cancelarNFeSelecionadas(imprime, pergunta);
     }
@@ -443,11 +445,6 @@ protected:
     }
     std::string baixarPdfNFSe(db::TDataSet& nota) override { return pdfEdoc_->baixarPdfNFSe(nota); }
     std::string baixarPdfNFe(db::TDataSet& nota) override { return pdfEdoc_->baixarPdfNFe(nota); }
-    // The restricted operations on a received document, by `vTipo`, over the current row of
-    // Q_NotasDestinadas: its stored XML saved where the person says, or its image viewed or printed.
-    void processarDocumentoImportado();
-    // "Visualizar" or "Imprimir" of a received NF-e or CT-e, by each manager's means.
-    virtual void obterDocumentoImportado(db::TDataSet& nota, bool cte) = 0;
     void imprimirRelatorio(report::TQuickRep& r, const std::string& t) override {
         pdfEdoc_->imprimirRelatorio(r, t);
     }
@@ -458,9 +455,6 @@ private:
     void recusarVendaCartao(const rtl::Variant& id_nota_fiscal, const std::string& texto);
     std::unique_ptr<AbaNFSe> abaNFSe_;
     void registrarRotinasNFe();
-    // A facade in restricted mode: `tipo` into vTipo, the routine run, its error into the log in red.
-    void operarDocumentoImportado(const char* tipo);
-    void salvarXmlDocumentoImportado(const std::string& chave);
     const std::string& logoImpressosCTe() override { return comprovantesEntrega_->logoImpressosCTe(); }
     std::map<std::pair<OperacaoEdoc, TipoDocumentoEdoc>, std::function<void()>> rotinas_;
     int indiceModoAplicado_ = 0;

@@ -146,7 +146,7 @@ void TF_eDocBase::reenviarEmailFacade() {
 
 void TF_eDocBase::exportarXmlFacade() {
     if (notaImportada()) {
-        operarDocumentoImportado("Exportar");
+        documentoImportado_->operarDocumentoImportado("Exportar");
         return;
     }
     rtl::ScopeExit habilita([this] { habilitaBotoes(true, false); });
@@ -155,7 +155,7 @@ void TF_eDocBase::exportarXmlFacade() {
 
 void TF_eDocBase::imprimeFacade() {
     if (notaImportada()) {
-        operarDocumentoImportado("Imprimir");
+        documentoImportado_->operarDocumentoImportado("Imprimir");
         return;
     }
     rtl::ScopeExit habilita([this] { habilitaBotoes(true, false); });
@@ -164,7 +164,7 @@ void TF_eDocBase::imprimeFacade() {
 
 void TF_eDocBase::previewFacade() {
     if (notaImportada()) {
-        operarDocumentoImportado("Visualizar");
+        documentoImportado_->operarDocumentoImportado("Visualizar");
         return;
     }
     ComGuarda(*this, false, [this] { executarRotina(OperacaoEdoc::Preview); });
