@@ -5,6 +5,7 @@
 
 #include "edoc/JanelasAuxiliares.h"
 #include "edoc/print/ImpressaoEdocSQL.h"
+#include "edoc/print/ImpressaoFormulario.h"
 #include "edoc/print/U_DocumentosNota.h"
 #include "frame/CommonHelpers.h"
 #include "frame/U_DURNA.h"
@@ -131,7 +132,7 @@ void DocumentosEdoc::btnDocumentosClick(rtl::TObject*) {
     const bool pais = ValorConfig("CODIGO_PAIS_EMPRESA").AsInteger(0) == 5860;
     auto habilitar = [this, pais](bool h) {
         if (pais)
-            documentos_.habilitaControlesImpressao(h, false);
+            formulario_.habilitaControlesImpressao(h, false);
         else
             habilitaBotoes(h, false);
     };

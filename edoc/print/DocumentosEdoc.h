@@ -8,11 +8,11 @@
 #include "platform/rtl/Variant.h"
 
 class IImpressaoBoleto;
+class ImpressaoFormulario;
 class TF_DocumentosNota;
 
 // What "Documentos" reaches of the window besides a tab's context: the slip services, the load-list
-// selection, the CT-e tab's documents, the NF-e tab's check of authorised notes and the pre-printed
-// panel's print controls.
+// selection, the CT-e tab's documents and the NF-e tab's check of authorised notes.
 class IContextoDocumentosEdoc {
 public:
     virtual ~IContextoDocumentosEdoc() = default;
@@ -27,7 +27,6 @@ public:
     virtual void previewAbastecimentoViagem(bool imprimir) = 0;
     virtual void geraNotaEntradaCartaFrete() = 0;
     virtual void verificaSelecaoAutorizada(db::TDataSet& query) = 0;
-    virtual void habilitaControlesImpressao(bool habilitar, bool habilitarCasoException) = 0;
 };
 
 // "Documentos": the commercial documents of the ticked notes (duplicates, slips, vouchers), or the documents
@@ -35,8 +34,11 @@ public:
 // the load-list and MDF-e tabs.
 class DocumentosEdoc : private AbaEdoc {
 public:
-    DocumentosEdoc(IContextoAbaEdoc& contexto, IContextoDocumentosEdoc& documentos)
-        : AbaEdoc(contexto), documentos_(documentos) {}
+    // `formulario` is the pre-printed panel, whose print controls follow the run where the company's
+    // country asks.
+    DocumentosEdoc(IContextoAbaEdoc& contexto, IContextoDocumentosEdoc& documentos,
+                   ImpressaoFormulario& formulario)
+        : AbaEdoc(contexto), documentos_(documentos), formulario_(formulario) {}
 
     void btnDocumentosClick(rtl::TObject* Sender);
     // The voucher, pending-receipts and pallet reports of "Documentos" (made on first use); a report shown
@@ -65,6 +67,7 @@ private:
     void imprimirBoletosDocumentos(IImpressaoBoleto& janela);
 
     IContextoDocumentosEdoc& documentos_;
+    ImpressaoFormulario& formulario_;
     TF_DocumentosNota* documentosNota_ = nullptr;
 };
 

@@ -15,7 +15,7 @@
 #include "edoc/tx2/U_TX2MDFe.h"
 #include "edoc/tx2/U_TX2NFSe.h"
 #include "edoc/tx2/U_TX2NFe.h"
-#include "edoc/window/ContextoImpressaoJanela.h"
+#include "edoc/window/ContextoDocumentosJanela.h"
 #include "edoc/window/DataFaturamento.h"
 #include "edoc/window/eDocBaseSQL.h"
 #include "edoc/window/eDocSQL.h"
@@ -156,8 +156,8 @@ TF_eDocBase::TF_eDocBase(rtl::TComponent* AOwner, bool nativo) : TF_Single_Form5
         std::make_unique<ImpressaoEdoc>(*this, abaNFe_, [this] { return abaNFSe_->selecionarNFSe(); });
     impressaoEdoc_->registrarRotinasImpressao();
     btnImprimeNota->OnClick = [this](TObject* s) { impressaoFormulario_->btnImprimeNotaClick(s); };
-    contextoImpressao_ = std::make_unique<ContextoImpressaoJanela>(*this);
-    documentosEdoc_ = std::make_unique<DocumentosEdoc>(*this, *contextoImpressao_);
+    contextoDocumentos_ = std::make_unique<ContextoDocumentosJanela>(*this);
+    documentosEdoc_ = std::make_unique<DocumentosEdoc>(*this, *contextoDocumentos_, *impressaoFormulario_);
     btnDocumentos->OnClick = [this](TObject* s) { documentosEdoc_->btnDocumentosClick(s); };
     btnDocumentosPy->OnClick = [this](TObject* s) { documentosEdoc_->btnDocumentosClick(s); };
     btnTermoCompromisso->OnClick = [this](TObject* s) { documentosEdoc_->btnTermoCompromissoClick(s); };

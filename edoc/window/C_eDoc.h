@@ -47,7 +47,7 @@ class TTX2MDFe;
 class TOperacoesNFCe;
 class TF_eDocCancelamento;
 class TF_DanfeConferencia;
-class ContextoImpressaoJanela;
+class ContextoDocumentosJanela;
 class TF_DanfeConferenciaNFSe;
 class AbaNFSe;
 struct TRelatoriosCTe;
@@ -300,15 +300,10 @@ public:
     ImpressaoEdoc& impressaoEdoc() { return *impressaoEdoc_; }
     // The pre-printed panel's printing, over this window.
     ImpressaoFormulario& impressaoFormulario() { return *impressaoFormulario_; }
-    // The user's print preferences, over this window; the server manager adds its printer choice on load.
-    PreferenciasImpressao& preferenciasImpressao() { return *preferenciasImpressao_; }
+    // The user's print preferences; the server manager adds its printer choice on load.
     virtual void carregarPreferenciasImpressao() { preferenciasImpressao_->carregarPreferenciasImpressao(); }
     // The printer chosen for the document-manager server's printing; empty for its default.
     std::string impressoraEdocSelecionada() override { return ""; }
-    // "Comprovantes", over this window.
-    ComprovantesEntrega& comprovantesEntrega() { return *comprovantesEntrega_; }
-    // "Documentos", the commitment term and the access-key menu, over this window.
-    DocumentosEdoc& documentosEdoc() { return *documentosEdoc_; }
 
     // Bank slips of invoiced notes. The remittance type of the account of the first receivable the slip
     // service would take picks the way: "SM" (also when there is none) the slip window's own slips,
@@ -384,7 +379,7 @@ protected:
     std::unique_ptr<AbaNFe> abaNFe_;
     std::unique_ptr<ImpressaoFormulario> impressaoFormulario_;
     std::unique_ptr<ImpressaoEdoc> impressaoEdoc_;
-    std::unique_ptr<ContextoImpressaoJanela> contextoImpressao_;
+    std::unique_ptr<ContextoDocumentosJanela> contextoDocumentos_;
     std::unique_ptr<DocumentosEdoc> documentosEdoc_;
     std::unique_ptr<ComprovantesEntrega> comprovantesEntrega_;
     std::unique_ptr<PreferenciasImpressao> preferenciasImpressao_;
@@ -438,8 +433,7 @@ protected:
 
     // The printer of the window's own reports.
     std::string impressoraRelatorios() const override { return ""; }
-    // The PDFs the server renders and the prints of the window's reports, over this window.
-    PdfEdoc& pdfEdoc() { return *pdfEdoc_; }
+    // The PDFs the server renders and the prints of the window's reports.
     std::string baixarPdf(const std::string& c, const std::string& q, const std::string& n) override {
         return pdfEdoc_->baixarPdf(c, q, n);
     }

@@ -1,13 +1,12 @@
 #pragma once
-// The window's side of its print and documents helpers: what each helper's narrow context asks, answered by
-// the window and its tabs.
+// The window's side of "Documentos": what its narrow context asks, answered by the window and its tabs.
 #include "edoc/print/DocumentosEdoc.h"
 
 class TF_eDocBase;
 
-class ContextoImpressaoJanela : public IContextoDocumentosEdoc {
+class ContextoDocumentosJanela : public IContextoDocumentosEdoc {
 public:
-    explicit ContextoImpressaoJanela(TF_eDocBase& janela) : janela_(janela) {}
+    explicit ContextoDocumentosJanela(TF_eDocBase& janela) : janela_(janela) {}
 
     // IContextoDocumentosEdoc
     std::string tipoRemessaContaPadrao() override;
@@ -21,7 +20,6 @@ public:
     void previewAbastecimentoViagem(bool imprimir) override;
     void geraNotaEntradaCartaFrete() override;
     void verificaSelecaoAutorizada(db::TDataSet& query) override;
-    void habilitaControlesImpressao(bool habilitar, bool habilitarCasoException) override;
 
 private:
     TF_eDocBase& janela_;
