@@ -4,6 +4,7 @@
 #include "edoc/print/DocumentosEdoc.h"
 
 #include "edoc/JanelasAuxiliares.h"
+#include "edoc/TextosEdocJanela.h"
 #include "edoc/print/ImpressaoEdocSQL.h"
 #include "edoc/print/ImpressaoFormulario.h"
 #include "edoc/print/U_DocumentosNota.h"

@@ -9,6 +9,7 @@
 #include "edoc/window/eDocBaseSQL.h"
 #include "frame/CommonHelpers.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/vcl/ComCtrls.h"
 #include "platform/vcl/Dialogs.h"
 
 using namespace vcl;

@@ -9,9 +9,11 @@
 #include "edoc/window/eDocBaseSQL.h"
 #include "frame/CommonHelpers.h"
 #include "frame/U_DURNA_Arquivos.h"
+#include "platform/fiscal/spdComponentes.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/PrivateFolder.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/vcl/ComCtrls.h"
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/Forms.h"
 
