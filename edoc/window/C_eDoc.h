@@ -7,9 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
-#include <vector>
 
 #include "edoc/ClientesAuxiliares.h"
 #include "edoc/ContextoAbaEdoc.h"
