@@ -4,12 +4,12 @@
 #include "edoc/print/DocumentosEdoc.h"
 
 #include "edoc/JanelasAuxiliares.h"
+#include "edoc/TextosEdocJanela.h"
 #include "edoc/faturamento/BoletosEdocSQL.h"
 #include "edoc/faturamento/BoletosFaturamento.h"
-#include "edoc/faturamento/FaturamentoEdoc.h"
 #include "edoc/print/ImpressaoEdocSQL.h"
+#include "edoc/print/ImpressaoFormulario.h"
 #include "edoc/print/U_DocumentosNota.h"
-#include "edoc/window/C_eDoc.h"
 #include "frame/CommonHelpers.h"
 #include "frame/U_DURNA.h"
 #include "frame/U_Preview.h"
@@ -18,6 +18,7 @@
 #include "platform/vcl/Clipbrd.h"
 #include "platform/vcl/DBCtrls.h"
 #include "platform/vcl/Dialogs.h"
+#include "slips/SlipWindow.h"
 
 using namespace vcl;
 namespace IES = ImpressaoEdocSQL;
@@ -55,12 +56,12 @@ std::pair<int, int> separarDuplicatasBoletos(db::TDataSet& documentos) {
 
 // The duplicates under key 8 by the configured layout: the slip window's own, a customer's routine, none;
 // an unknown layout ends the run after its warning.
-void imprimirDuplicatas(IImpressaoBoleto& janela, TF_eDocBase* manager) {
+void imprimirDuplicatas(IImpressaoBoleto& janela, vcl::TForm& manager) {
     const std::string layout = rtl::UpperCase(ValorConfig("IMPRIME_DUPLICATA").AsString());
     if (layout == "PADRAO") {
         janela.ImprimeDuplicatas();
     } else if (const RotinaDuplicataNomeada* r = rotinaDuplicata(rtl::Trim(layout))) {
-        TF_eDocBase* global = manager;
+        vcl::TForm* global = &manager;
         if (r->rotina)
             r->rotina(&global);
         else
@@ -73,19 +74,19 @@ void imprimirDuplicatas(IImpressaoBoleto& janela, TF_eDocBase* manager) {
 
 } // namespace
 
-TF_DocumentosNota* TF_eDocBase::documentosNota() {
+TF_DocumentosNota* DocumentosEdoc::documentosNota() {
     if (!documentosNota_)
-        documentosNota_ = NewForm<TF_DocumentosNota>(this);
+        documentosNota_ = NewForm<TF_DocumentosNota>(&contexto_.Janela());
     return documentosNota_;
 }
 
-void TF_eDocBase::visualizarRelatorio(report::TQuickRep& relatorio) {
+void DocumentosEdoc::visualizarRelatorio(report::TQuickRep& relatorio) {
     relatorio.DeviceType = "Screen";
     TFormRef<TF_Preview> preview = MakeForm<TF_Preview>(Application);
     preview->Execute(&relatorio);
 }
 
-void TF_eDocBase::visualizarValePallet(const rtl::Variant& id_nota_fiscal) {
+void DocumentosEdoc::visualizarValePallet(const rtl::Variant& id_nota_fiscal) {
     try {
         if (!id_nota_fiscal.IsNull() && documentosNota()->reabrirValePallet(id_nota_fiscal))
             visualizarRelatorio(*documentosNota()->ValePallet);
@@ -117,10 +118,10 @@ const char* consultaDuplicata(const std::string& ramo, int marchant, const std::
     return representantesComissao3 > 0 ? IES::Q_DuplicataSemTitulo : IES::Q_Impressao_Duplicata_MetodoC;
 }
 
-void TF_eDocBase::btnDocumentosClick(rtl::TObject*) {
-    const std::string remessa = faturamento_->boletos().tipoRemessaContaPadrao();
+void DocumentosEdoc::btnDocumentosClick(rtl::TObject*) {
+    const std::string remessa = documentos_.tipoRemessaContaPadrao();
     if (remessa == "PM" || remessa == "PA" || remessa == "PG") {
-        faturamento_->boletos().incluirBoletosPlugBoleto();
+        documentos_.incluirBoletosPlugBoleto();
         return;
     }
     if (remessa != "SM")
@@ -128,22 +129,22 @@ void TF_eDocBase::btnDocumentosClick(rtl::TObject*) {
     const bool pais = ValorConfig("CODIGO_PAIS_EMPRESA").AsInteger(0) == 5860;
     auto habilitar = [this, pais](bool h) {
         if (pais)
-            habilitaControlesImpressao(h, false);
+            formulario_.habilitaControlesImpressao(h, false);
         else
             habilitaBotoes(h, false);
     };
     habilitar(false);
     rtl::ScopeExit reabilita([&] { habilitar(true); });
-    if (abaCTeAtiva() || abaMDFeAtiva())
+    if (contexto_.abaCTeAtiva() || abaMDFeAtiva())
         documentosCTe();
     else
         documentosNFe();
 }
 
-void TF_eDocBase::documentosCTe() {
+void DocumentosEdoc::documentosCTe() {
     try {
         LimpaClausulaIn(16);
-        db::TDataSet& selecao = *selecionarCTe();
+        db::TDataSet& selecao = *documentos_.selecionarCTe();
         for (selecao.First(); !selecao.Eof(); selecao.Next())
             InsereClausulaIn(16, selecao.FieldByName("ID_CTE")->Value());
     } catch (const std::exception& e) {
@@ -151,12 +152,12 @@ void TF_eDocBase::documentosCTe() {
         exibirLog(e.what(), clRed);
     }
     registrada(JanelasAuxiliaresEdoc().DocumentosCTe)(
-        *this, {[this](bool imprimir) { abaCTe_->imprimeCartaFrete(imprimir); },
-                [this](bool imprimir) { abaCTe_->previewAbastecimentoViagem(imprimir); }});
-    abaCTe_->geraNotaEntradaCartaFrete();
+        contexto_.Janela(), {[this](bool imprimir) { documentos_.imprimeCartaFrete(imprimir); },
+                             [this](bool imprimir) { documentos_.previewAbastecimentoViagem(imprimir); }});
+    documentos_.geraNotaEntradaCartaFrete();
 }
 
-void TF_eDocBase::selecionarNotasDocumentos() {
+void DocumentosEdoc::selecionarNotasDocumentos() {
     LimpaClausulaIn(7);
     db::TDataSet& selecao = *selecionarNFe();
     for (selecao.First(); !selecao.Eof(); selecao.Next()) {
@@ -170,25 +171,24 @@ void TF_eDocBase::selecionarNotasDocumentos() {
     }
 }
 
-void TF_eDocBase::imprimirBoletosDocumentos(IImpressaoBoleto& janela) {
-    if (faturamento_->boletos().todosTitulosBaixados())
+void DocumentosEdoc::imprimirBoletosDocumentos(IImpressaoBoleto& janela) {
+    if (documentos_.todosTitulosBaixados())
         MessageDlg(TD::kTitulosBaixados, mtWarning, {mbOK});
     else if (Nativo)
         try {
             vcl::TModalResult resposta = mrYes;
-            if (faturamento_->boletos().confirmarAlertaBoleto(resposta) &&
-                faturamento_->boletos().validarHomologacaoBoletosNota())
+            if (documentos_.confirmarAlertaBoleto(resposta) && documentos_.validarHomologacaoBoletosNota())
                 janela.GerenciarGeracaoBoleto(opVisualizar, true, resposta == mrNo, false);
         } catch (const rtl::EAbort&) {
             throw;
         } catch (const std::exception& e) {
             exibirLog(TD::kErroGeracaoBoleto + std::string(e.what()), clRed);
         }
-    else if (faturamento_->boletos().validarHomologacaoBoletosNota())
+    else if (documentos_.validarHomologacaoBoletosNota())
         janela.GerenciarGeracaoBoleto(opVisualizar, true, false, false);
 }
 
-void TF_eDocBase::documentosNFe() {
+void DocumentosEdoc::documentosNFe() {
     rtl::ScopeExit limpa([] {
         for (int chave : {7, 8, 9})
             LimpaClausulaIn(chave);
@@ -207,7 +207,7 @@ void TF_eDocBase::documentosNFe() {
     documentos->Last();
     db::TDataSet* autorizada = nullptr;
     {
-        auto janela = CriaImpressaoBoleto(this);
+        auto janela = CriaImpressaoBoleto(&contexto_.Janela());
         const rtl::Variant empresa = documentos->FieldByName("CODIGO_EMPRESA")->Value();
         janela->Empresa = empresa.AsFloat(0);
         janela->SetEnviaBoletoApenasSeNaoExistir(false);
@@ -215,9 +215,9 @@ void TF_eDocBase::documentosNFe() {
             devolucaoEntradaBoleto(empresa))
             janela->NotaDevolucao = 1;
         if (duplicatas > 0)
-            imprimirDuplicatas(*janela, this);
+            imprimirDuplicatas(*janela, contexto_.Janela());
         autorizada = selecionarNFe();
-        abaNFe_->verificaSelecaoAutorizada(*autorizada);
+        documentos_.verificaSelecaoAutorizada(*autorizada);
         if (boletos > 0)
             imprimirBoletosDocumentos(*janela);
         if (documentosNota()->reabrirVoucher(idDaSelecao(autorizada)))
@@ -236,7 +236,7 @@ void TF_eDocBase::documentosNFe() {
     visualizarValePallet(idDaSelecao(autorizada));
 }
 
-void TF_eDocBase::btnTermoCompromissoClick(rtl::TObject*) {
+void DocumentosEdoc::btnTermoCompromissoClick(rtl::TObject*) {
     if (BuscaValor("DURNA_VEN.PARAMETROS", "ID_DOCUMENTO_TERMO_COMPROMISSO", "CODIGO_EMPRESA", "",
                    empresaAtiva())
             .AsFloat(0) <= 0) {
@@ -244,7 +244,7 @@ void TF_eDocBase::btnTermoCompromissoClick(rtl::TObject*) {
         rtl::Abort();
     }
     LimpaClausulaIn(1);
-    selecaoEdoc().gravarSelecaoRomaneio();
+    documentos_.gravarSelecaoRomaneio();
     auto q = NewQuery({IES::NumerosRomaneiosSelecionados});
     q->Open();
     std::string romaneios;
@@ -261,7 +261,7 @@ void TF_eDocBase::btnTermoCompromissoClick(rtl::TObject*) {
             params);
 }
 
-bool TF_eDocBase::modeloDocumentoMDFe(double id_mdfe, double& codigo_empresa, std::string& modelo) {
+bool DocumentosEdoc::modeloDocumentoMDFe(double id_mdfe, double& codigo_empresa, std::string& modelo) {
     auto q = NewQuery({IES::ModeloDocumentoMDFe});
     q->ParamByName("id_mdfe").SetAsFloat(id_mdfe);
     q->Open();
@@ -272,11 +272,11 @@ bool TF_eDocBase::modeloDocumentoMDFe(double id_mdfe, double& codigo_empresa, st
     return true;
 }
 
-void TF_eDocBase::DBText4Click(rtl::TObject* Sender) {
+void DocumentosEdoc::DBText4Click(rtl::TObject* Sender) {
     ppChaveAcesso->Popup(dynamic_cast<rtl::TComponent*>(Sender));
 }
 
-void TF_eDocBase::CopiarChaveAcesso1Click(rtl::TObject*) {
+void DocumentosEdoc::CopiarChaveAcesso1Click(rtl::TObject*) {
     // The key of the label the menu was opened on: the NF-e tab's or the incoming note's.
     if (auto* chave = dynamic_cast<TDBEdit*>(ppChaveAcesso->PopupComponent))
         Clipboard()->SetAsText(chave->Text());

@@ -1,12 +1,77 @@
 #pragma once
-// The pure choices of "Documentos": the duplicate layout by line of business, the customer-specific
-// duplicate routines by the configured name, and the remittance type of the default bank account.
+// "Documentos" of both managers over the window's context, and its pure choices: the duplicate layout by
+// line of business, the customer-specific duplicate routines by the configured name, and the remittance
+// type of the default bank account.
 #include <string>
 
-class TF_eDocBase;
+#include "edoc/ContextoAbaEdoc.h"
+#include "platform/rtl/Variant.h"
+
+class IImpressaoBoleto;
+class ImpressaoFormulario;
+class TF_DocumentosNota;
+
+// What "Documentos" reaches of the window besides a tab's context: the slip services, the load-list
+// selection, the CT-e tab's documents and the NF-e tab's check of authorised notes.
+class IContextoDocumentosEdoc {
+public:
+    virtual ~IContextoDocumentosEdoc() = default;
+    virtual std::string tipoRemessaContaPadrao() = 0;
+    virtual void incluirBoletosPlugBoleto() = 0;
+    virtual bool todosTitulosBaixados() = 0;
+    virtual bool confirmarAlertaBoleto(vcl::TModalResult& resposta) = 0;
+    virtual bool validarHomologacaoBoletosNota() = 0;
+    virtual void gravarSelecaoRomaneio() = 0;
+    virtual db::TDataSet* selecionarCTe() = 0;
+    virtual void imprimeCartaFrete(bool imprimir) = 0;
+    virtual void previewAbastecimentoViagem(bool imprimir) = 0;
+    virtual void geraNotaEntradaCartaFrete() = 0;
+    virtual void verificaSelecaoAutorizada(db::TDataSet& query) = 0;
+};
+
+// "Documentos": the commercial documents of the ticked notes (duplicates, slips, vouchers), or the documents
+// window of CT-e; "Termo Compromisso" of the load-list tab; the access-key menu; and the small lookups of
+// the load-list and MDF-e tabs.
+class DocumentosEdoc : private AbaEdoc {
+public:
+    // `formulario` is the pre-printed panel, whose print controls follow the run where the company's
+    // country asks.
+    DocumentosEdoc(IContextoAbaEdoc& contexto, IContextoDocumentosEdoc& documentos,
+                   ImpressaoFormulario& formulario)
+        : AbaEdoc(contexto), documentos_(documentos), formulario_(formulario) {}
+
+    void btnDocumentosClick(rtl::TObject* Sender);
+    // The voucher, pending-receipts and pallet reports of "Documentos" (made on first use); a report shown
+    // on the screen; the pallet voucher of a note, when it has one (errors of its own are dropped).
+    TF_DocumentosNota* documentosNota();
+    void visualizarRelatorio(report::TQuickRep& relatorio);
+    void visualizarValePallet(const rtl::Variant& id_nota_fiscal);
+    // "Termo Compromisso" of the load-list tab: the ticked load lists' commitment term.
+    void btnTermoCompromissoClick(rtl::TObject* Sender);
+    // The access-key menu: opened on a key label, it copies that label's key.
+    void DBText4Click(rtl::TObject* Sender);
+    void CopiarChaveAcesso1Click(rtl::TObject* Sender);
+    static bool modeloDocumentoMDFe(double id_mdfe, double& codigo_empresa, std::string& modelo);
+    // The duplicate query's text, kept for customer-specific duplicate routines.
+    std::string sql_impressao_duplicata;
+
+private:
+    // The CT-e branch (CT-e and MDF-e tabs): the ticked CT-e under key 16, the documents dialog with the
+    // letter and fuelling reports, then the incoming notes of the letters printed.
+    void documentosCTe();
+    // The NF-e side, by its steps: the ticked notes under key 7 (the server manager's return notes only when
+    // their company slips them), and the slips of the notes under key 9.
+    void documentosNFe();
+    void selecionarNotasDocumentos();
+    void imprimirBoletosDocumentos(IImpressaoBoleto& janela);
+
+    IContextoDocumentosEdoc& documentos_;
+    ImpressaoFormulario& formulario_;
+    TF_DocumentosNota* documentosNota_ = nullptr;
+};
 
 // A customer-specific duplicate routine: called with the address of the manager's global form variable.
-using RotinaDuplicata = void (*)(TF_eDocBase**);
+using RotinaDuplicata = void (*)(vcl::TForm**);
 
 struct RotinaDuplicataNomeada {
     const char* nome;

@@ -8,7 +8,6 @@
 
 #include "edoc/manager_api/U_ManagerAPI.h"
 #include "edoc/nfe/AbaNFe.h"
-#include "edoc/nfse/AbaNFSe.h"
 #include "edoc/print/RegrasImpressao.h"
 #include "edoc/print/U_DanfeConferencia.h"
 #include "edoc/print/U_DanfeConferenciaNFSe.h"
@@ -54,8 +53,8 @@ bool Imprimivel(db::TDataSet& q, bool visualizacao) {
 } // namespace
 
 ImpressaoEdoc::ImpressaoEdoc(IContextoAbaEdoc& contexto, const std::unique_ptr<AbaNFe>& abaNFe,
-                             const std::unique_ptr<AbaNFSe>& abaNFSe)
-    : AbaEdoc(contexto), abaNFe_(abaNFe), abaNFSe_(abaNFSe) {}
+                             std::function<db::TDataSet*()> selecionarNFSe)
+    : AbaEdoc(contexto), abaNFe_(abaNFe), selecionarNFSe_(std::move(selecionarNFSe)) {}
 
 TF_DanfeConferencia* ImpressaoEdoc::conferencia() {
     if (!conferencia_)
@@ -73,7 +72,7 @@ void ImpressaoEdoc::imprimirNFeSelecionadas() {
     LimpaClausulaIn(5);
     habilitaBotoes(false, false);
     // The NFS-e tab prints its ticked notes, as its other buttons act on them.
-    db::TDataSet& query = abaNFSeAtiva() ? *abaNFSe().selecionarNFSe() : *selecionarNFe();
+    db::TDataSet& query = abaNFSeAtiva() ? *selecionarNFSe_() : *selecionarNFe();
     if (query.IsEmpty()) {
         MessageDlg(TIN::kNenhumSelecionado, mtWarning, {mbOK});
         rtl::Abort();
@@ -233,7 +232,7 @@ void ImpressaoEdoc::previewNFSe() {
     LimpaClausulaIn(5);
     habilitaBotoes(false, false);
     rtl::ScopeExit habilita([this] { habilitaBotoes(true, false); });
-    db::TDataSet* query = selecaoVisualizacao([this] { return abaNFSe().selecionarNFSe(); }, false);
+    db::TDataSet* query = selecaoVisualizacao(selecionarNFSe_, false);
     TF_DanfeConferenciaNFSe& relatorio = *conferenciaNFSe();
     if (!relatorio.reabrir())
         return;

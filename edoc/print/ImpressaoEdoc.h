@@ -9,15 +9,15 @@
 #include "edoc/ContextoAbaEdoc.h"
 
 class AbaNFe;
-class AbaNFSe;
 class TF_DanfeConferencia;
 class TF_DanfeConferenciaNFSe;
 
 class ImpressaoEdoc : private AbaEdoc {
 public:
-    // The tabs are the window's, made by each manager after this helper.
+    // The NF-e tab is the window's, made by each manager after this helper; `selecionarNFSe` gives the NFS-e
+    // tab's selection.
     ImpressaoEdoc(IContextoAbaEdoc& contexto, const std::unique_ptr<AbaNFe>& abaNFe,
-                  const std::unique_ptr<AbaNFSe>& abaNFSe);
+                  std::function<db::TDataSet*()> selecionarNFSe);
 
     void registrarRotinasImpressao();
     // Printing of the NF-e side: the selection to the printer or into one merged PDF, the preview.
@@ -34,7 +34,6 @@ private:
     // refused); `progresso` writes the progress lines and takes the NF-e road off the NFS-e tab.
     db::TDataSet* selecaoVisualizacao(const std::function<db::TDataSet*()>& selecionar, bool progresso);
     void juntarPdfsVisualizacao(db::TDataSet& query, bool nfse, bool progresso);
-    AbaNFSe& abaNFSe() { return *abaNFSe_; }
     bool abaNFSeAtiva() const { return contexto_.abaNFSeAtiva(); }
     std::string baixarPdfNFe(db::TDataSet& nota) { return contexto_.baixarPdfNFe(nota); }
     std::string baixarPdfNFSe(db::TDataSet& nota) { return contexto_.baixarPdfNFSe(nota); }
@@ -42,7 +41,7 @@ private:
     void imprimirArquivo(const std::string& arquivo) { contexto_.imprimirArquivo(arquivo); }
 
     const std::unique_ptr<AbaNFe>& abaNFe_;
-    const std::unique_ptr<AbaNFSe>& abaNFSe_;
+    const std::function<db::TDataSet*()> selecionarNFSe_;
     TF_DanfeConferencia* conferencia_ = nullptr;
     TF_DanfeConferenciaNFSe* conferenciaNFSe_ = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "edoc/print/ImpressaoFormulario.h"
 #include "edoc/JanelasAuxiliares.h"
 #include "edoc/TextosEdocJanela.h"
+#include "edoc/cancel/CancelamentoNFe.h"
 #include "edoc/cancel/U_CancelamentoNFe.h"
 #include "edoc/nfe/U_GravacaoNFe.h"
 #include "edoc/print/ImpressaoFormularioSQL.h"
@@ -160,4 +161,30 @@ void ImpressaoFormulario::cancelarNotaImpressa(double id_nota_fiscal) {
 
 std::string TextosFormulario::layoutNaoCadastrado(const std::string& categoria) {
     return "Layout não cadastrado na Categoria " + categoria + "! Por favor, verifique!";
+}
+
+void ImpressaoFormulario::habilitaControlesImpressao(bool habilitar, bool habilitarCasoException) {
+    BtnCancelaIntegral->Enabled = habilitar;
+    BtnCancelaFormulario->Enabled = habilitar && PageControl1->ActivePage() == TabSheetRomaneio;
+    btnDocumentosPy->Enabled = habilitar || habilitarCasoException;
+    btnComprovantePy->Enabled = habilitar || habilitarCasoException;
+}
+
+void ImpressaoFormulario::cancelarImpressao(int32_t pImprime) {
+    rtl::ScopeExit habilita([this] { habilitaControlesImpressao(true, false); });
+    habilitaControlesImpressao(false, false);
+    cancelamento_.cancelarNFeSelecionadas(pImprime, TextosFormulario::kConfirmaCancelamento);
+    if (respostaCancelamento.cancelamento_nota && TabSheetNFe->TabVisible()) {
+        GroupCancelamento->Visible = true;
+        GroupCancelamento->Height = 50;
+        PnlProtocolo->Visible = false;
+    }
+}
+
+void ImpressaoFormulario::BtnCancelaIntegralClick(rtl::TObject*) {
+    cancelarImpressao(0);
+}
+
+void ImpressaoFormulario::BtnCancelaFormularioClick(rtl::TObject*) {
+    cancelarImpressao(1);
 }

@@ -5,16 +5,19 @@
 
 #include "edoc/ContextoAbaEdoc.h"
 
+class CancelamentoNFe;
 namespace report {
 class TQuickRep;
 }
 
 // The pre-printed panel: the selected notes in typing printed through their category's template, each on a
-// report of its own (owning the note's pipelines), then marked as printed; and the cancellation of a
-// printed note, which only the database knows of.
+// report of its own (owning the note's pipelines), then marked as printed; the panel's print controls; and
+// the cancellation of a printed note, which only the database knows of.
 class ImpressaoFormulario : private AbaEdoc {
 public:
-    explicit ImpressaoFormulario(IContextoAbaEdoc& contexto) : AbaEdoc(contexto) {}
+    // The cancellation is the window's, which runs the panel's cancel buttons.
+    ImpressaoFormulario(IContextoAbaEdoc& contexto, CancelamentoNFe& cancelamento)
+        : AbaEdoc(contexto), cancelamento_(cancelamento) {}
 
     void btnImprimeNotaClick(rtl::TObject* Sender);
     void imprimirNotaFormulario(db::TDataSet& query);
@@ -25,8 +28,16 @@ public:
     void setarSituacaoNotaImpressa(double id_nota_fiscal);
     // A note of a company without NF-e, printed on its form: cancelled in the database only.
     void cancelarNotaImpressa(double id_nota_fiscal);
+    // "Integral" (0) and "Formulário" (1) of the pre-printed panel.
+    void cancelarImpressao(int32_t pImprime);
+    void BtnCancelaIntegralClick(rtl::TObject* Sender);
+    void BtnCancelaFormularioClick(rtl::TObject* Sender);
+    void habilitaControlesImpressao(bool habilitar, bool habilitarCasoException);
     // The last note's report, owned by the window.
     report::TQuickRep* CurrentReport = nullptr;
+
+private:
+    CancelamentoNFe& cancelamento_;
 };
 
 namespace TextosFormulario {

@@ -15,6 +15,7 @@
 #include "edoc/tx2/U_TX2MDFe.h"
 #include "edoc/tx2/U_TX2NFSe.h"
 #include "edoc/tx2/U_TX2NFe.h"
+#include "edoc/window/ContextoDocumentosJanela.h"
 #include "edoc/window/DataFaturamento.h"
 #include "edoc/window/eDocBaseSQL.h"
 #include "edoc/window/eDocSQL.h"
@@ -92,47 +93,41 @@ TF_eDocBase::TF_eDocBase(rtl::TComponent* AOwner, bool nativo) : TF_Single_Form5
     TX2NFSe->TX2 = TX2;
 
     using F = TF_eDocBase;
-    BindHandlers(
-        *this,
-        {
-            {&F::OnCreate, &F::FormCreate},
-            {&F::OnShow, &F::FormShow},
-            {&F::OnClose, &F::FormClose},
-            {"btnEnvia", &TButton::OnClick, &F::btnEnviaClick},
-            {"btnResolve", &TButton::OnClick, &F::btnResolveClick},
-            {"btnCancela", &TButton::OnClick, &F::btnCancelaClick},
-            {"btnAtualizaStatus", &TButton::OnClick, &F::btnAtualizaStatusClick},
-            {"TimerAtualizaStatus", &TTimer::OnTimer, &F::TimerAtualizaStatusTimer},
-            {"TimerStandBy", &TTimer::OnTimer, &F::TimerStandByTimer},
-            {"Q_NFe", &db::TDataSet::AfterOpen, &F::Q_NFeAfterOpen},
-            {"Q_OrdemCompra", &db::TDataSet::AfterOpen, &F::Q_NFeAfterOpen},
-            {"Q_Romaneio", &db::TDataSet::AfterOpen, &F::Q_RomaneioAfterOpen},
-            {"Q_Romaneio", &db::TDataSet::AfterScroll, &F::Q_RomaneioAfterScroll},
-            {"PageControl1", &TPageControl::OnChange, &F::PageControl1Change},
-            {"btnContingencia", &TSpeedButton::OnClick, &F::btnContingenciaClick},
-            {"btnReenvia", &TButton::OnClick, &F::btnReenviaClick},
-            {"btnExportaRomaneioExcel", &TSpeedButton::OnClick, &F::btnExportaRomaneioExcelClick},
-            {"btnDocumentos", &TButton::OnClick, &F::btnDocumentosClick},
-            {"btnDocumentosPy", &TButton::OnClick, &F::btnDocumentosClick},
-            {"btnTermoCompromisso", &TButton::OnClick, &F::btnTermoCompromissoClick},
-            {"edtChaveAcessoNFe", &TDBEdit::OnClick, &F::DBText4Click},
-            {"edtChaveAcessoDFe", &TDBEdit::OnClick, &F::DBText4Click},
-            {"CopiarChaveAcesso1", &TMenuItem::OnClick, &F::CopiarChaveAcesso1Click},
-            {"BtnCancelaIntegral", &TButton::OnClick, &F::BtnCancelaIntegralClick},
-            {"BtnCancelaFormulario", &TButton::OnClick, &F::BtnCancelaFormularioClick},
-            {"Q_UsuarioPreferencias", &db::TDataSet::AfterInsert, &F::Q_UsuarioPreferenciasAfterInsert},
-            {"Q_UsuarioPreferencias", &db::TDataSet::AfterPost, &F::Q_UsuarioPreferenciasAfterPost},
-            {"btnComprovantes", &TButton::OnClick, &F::btnComprovanteClick},
-            {"btnComprovantePy", &TButton::OnClick, &F::btnComprovanteClick},
-            {"btnObservacoesViagem", &TButton::OnClick, &F::btnObservacoesViagemClick},
-            {"btnObservacaoMDFe", &TButton::OnClick, &F::btnObservacaoMDFeClick},
-        });
-    btnObservacoesRomaneio->OnClick = [this](TObject*) { observacoes(); };
-    btnObservacoesCompraGado->OnClick = [this](TObject*) { observacoes(); };
+    BindHandlers(*this,
+                 {
+                     {&F::OnCreate, &F::FormCreate},
+                     {&F::OnShow, &F::FormShow},
+                     {&F::OnClose, &F::FormClose},
+                     {"btnEnvia", &TButton::OnClick, &F::btnEnviaClick},
+                     {"btnResolve", &TButton::OnClick, &F::btnResolveClick},
+                     {"btnCancela", &TButton::OnClick, &F::btnCancelaClick},
+                     {"btnAtualizaStatus", &TButton::OnClick, &F::btnAtualizaStatusClick},
+                     {"TimerAtualizaStatus", &TTimer::OnTimer, &F::TimerAtualizaStatusTimer},
+                     {"TimerStandBy", &TTimer::OnTimer, &F::TimerStandByTimer},
+                     {"Q_NFe", &db::TDataSet::AfterOpen, &F::Q_NFeAfterOpen},
+                     {"Q_OrdemCompra", &db::TDataSet::AfterOpen, &F::Q_NFeAfterOpen},
+                     {"Q_Romaneio", &db::TDataSet::AfterOpen, &F::Q_RomaneioAfterOpen},
+                     {"Q_Romaneio", &db::TDataSet::AfterScroll, &F::Q_RomaneioAfterScroll},
+                     {"PageControl1", &TPageControl::OnChange, &F::PageControl1Change},
+                     {"btnContingencia", &TSpeedButton::OnClick, &F::btnContingenciaClick},
+                     {"btnReenvia", &TButton::OnClick, &F::btnReenviaClick},
+                     {"btnExportaRomaneioExcel", &TSpeedButton::OnClick, &F::btnExportaRomaneioExcelClick},
+                 });
+    observacoesEdoc_ =
+        std::make_unique<ObservacoesEdoc>(*this, *this, [this] { return abaMDFe_->selecionarMDFe(); });
+    btnObservacoesRomaneio->OnClick = [this](TObject*) { observacoesEdoc_->observacoes(); };
+    btnObservacoesCompraGado->OnClick = [this](TObject*) { observacoesEdoc_->observacoes(); };
+    btnObservacoesViagem->OnClick = [this](TObject* s) { observacoesEdoc_->btnObservacoesViagemClick(s); };
+    btnObservacaoMDFe->OnClick = [this](TObject* s) { observacoesEdoc_->btnObservacaoMDFeClick(s); };
     Q_VerificaControle->BeforeOpen = [this](db::TDataSet* d) { abaNFe_->Q_VerificaControleBeforeOpen(d); };
-    Q_UsuarioPreferencias->SQL().SetText(ImpressaoEdocSQL::UsuarioPreferencias);
-    UPD_UsuarioPreferencias->ModifySQL().SetText(ImpressaoEdocSQL::ModificaPreferencias);
-    UPD_UsuarioPreferencias->InsertSQL().SetText(ImpressaoEdocSQL::InserePreferencias);
+    preferenciasImpressao_ = std::make_unique<PreferenciasImpressao>(*this);
+    pdfEdoc_ = std::make_unique<PdfEdoc>(*this);
+    Q_UsuarioPreferencias->AfterInsert = [this](db::TDataSet* d) {
+        preferenciasImpressao_->Q_UsuarioPreferenciasAfterInsert(d);
+    };
+    Q_UsuarioPreferencias->AfterPost = [this](db::TDataSet* d) {
+        preferenciasImpressao_->Q_UsuarioPreferenciasAfterPost(d);
+    };
     despachoEdoc_ = std::make_unique<DespachoEdoc>(*this, abaNFe_, abaCTe_, abaMDFe_, abaNFSe_);
     btnExporta->OnClick = [this](TObject*) { despachoEdoc_->exportarXmlFacade(); };
     btnInutiliza->OnClick = [this](TObject*) {
@@ -153,8 +148,13 @@ TF_eDocBase::TF_eDocBase(rtl::TComponent* AOwner, bool nativo) : TF_Single_Form5
     b_InverterSelecao->OnClick = [this](TObject* s) { selecaoEdoc_->b_InverterSelecaoClick(s); };
     registrarRotinasNFe();
     cancelamentoNFe_ = std::make_unique<CancelamentoNFe>(*this);
-    impressaoFormulario_ = std::make_unique<ImpressaoFormulario>(*this);
-    impressaoEdoc_ = std::make_unique<ImpressaoEdoc>(*this, abaNFe_, abaNFSe_);
+    impressaoFormulario_ = std::make_unique<ImpressaoFormulario>(*this, *cancelamentoNFe_);
+    BtnCancelaIntegral->OnClick = [this](TObject* s) { impressaoFormulario_->BtnCancelaIntegralClick(s); };
+    BtnCancelaFormulario->OnClick = [this](TObject* s) {
+        impressaoFormulario_->BtnCancelaFormularioClick(s);
+    };
+    impressaoEdoc_ =
+        std::make_unique<ImpressaoEdoc>(*this, abaNFe_, [this] { return abaNFSe_->selecionarNFSe(); });
     impressaoEdoc_->registrarRotinasImpressao();
     faturamento_ = std::make_unique<FaturamentoEdoc>(
         *this, [this](db::TDataSet& nota, bool visualizacao) { return abaNFe_->pdfNFe(nota, visualizacao); });
@@ -162,6 +162,17 @@ TF_eDocBase::TF_eDocBase(rtl::TComponent* AOwner, bool nativo) : TF_Single_Form5
         faturamento_->monitoramentoViagem().BtnMonitoramentoClick(s);
     };
     btnImprimeNota->OnClick = [this](TObject* s) { impressaoFormulario_->btnImprimeNotaClick(s); };
+    contextoDocumentos_ = std::make_unique<ContextoDocumentosJanela>(*this);
+    documentosEdoc_ = std::make_unique<DocumentosEdoc>(*this, *contextoDocumentos_, *impressaoFormulario_);
+    btnDocumentos->OnClick = [this](TObject* s) { documentosEdoc_->btnDocumentosClick(s); };
+    btnDocumentosPy->OnClick = [this](TObject* s) { documentosEdoc_->btnDocumentosClick(s); };
+    btnTermoCompromisso->OnClick = [this](TObject* s) { documentosEdoc_->btnTermoCompromissoClick(s); };
+    edtChaveAcessoNFe->OnClick = [this](TObject* s) { documentosEdoc_->DBText4Click(s); };
+    edtChaveAcessoDFe->OnClick = [this](TObject* s) { documentosEdoc_->DBText4Click(s); };
+    CopiarChaveAcesso1->OnClick = [this](TObject* s) { documentosEdoc_->CopiarChaveAcesso1Click(s); };
+    comprovantesEntrega_ = std::make_unique<ComprovantesEntrega>(*this);
+    btnComprovantes->OnClick = [this](TObject* s) { comprovantesEntrega_->btnComprovanteClick(s); };
+    btnComprovantePy->OnClick = [this](TObject* s) { comprovantesEntrega_->btnComprovanteClick(s); };
     BtnCertificados->OnClick = [this](TObject* s) { abaNFe_->BtnCertificadosClick(s); };
     btnDesfazer->OnClick = [this](TObject* s) { abaNFe_->btnDesfazerClick(s); };
     abaNFSe_ = std::make_unique<AbaNFSe>(*this, *TX2NFSe);
@@ -231,23 +242,8 @@ void TF_eDocBase::cancelarNotasSelecionadas(const std::function<db::TDataSet*()>
     cancelamentoNFe_->cancelarNotasSelecionadas(selecionar, cancelarNota, imprime, pergunta, depois);
 }
 
-void TF_eDocBase::verificaSelecaoObservacoes(db::TDataSet& query) {
-    int linhas = 0, foraDeDigitacao = 0, canceladas = 0;
-    for (query.First(); !query.Eof(); query.Next()) {
-        ++linhas;
-        const std::string situacao = query.FieldByName("SITUACAO")->AsString();
-        foraDeDigitacao += situacao != "D";
-        canceladas += situacao == "C";
-    }
-    query.First();
-    if (linhas == 0) {
-        MessageDlg(TextosEdocJanela::kObservacaoSemNota, mtWarning, {mbOK});
-        rtl::Abort();
-    }
-    if (foraDeDigitacao > 0 && canceladas == 0) {
-        MessageDlg(TextosEdocJanela::kObservacaoDigitacao, mtWarning, {mbOK});
-        rtl::Abort();
-    }
+void TF_eDocBase::operarDocumentoImportado(const char* tipo) {
+    documentoImportado_->operarDocumentoImportado(tipo);
 }
 
 void TF_eDocBase::FormCreate(rtl::TObject* Sender) {
@@ -440,7 +436,7 @@ void TF_eDocBase::mostrarPaineisNFe(bool utilizaNFe, int altura) {
         pnlVerificaCertificado->Visible = false;
         Pnl_Impressao->Visible = true;
         Height = 607 - Panel1->Height();
-        habilitaControlesImpressao(true, false);
+        impressaoFormulario_->habilitaControlesImpressao(true, false);
         return;
     }
     carregarParametrosEmpresa();
@@ -913,9 +909,9 @@ void TF_eDocBase::enviarNFeSelecionadas(db::TDataSet& query) {
         }
         exibirLog("", clBlack);
         processarBoletosFaturamento(query);
-        visualizarValePallet(Q_NFeSelecionada->Active() && !Q_NFeSelecionada->IsEmpty()
-                                 ? Q_NFeSelecionada->FieldByName("ID_NOTA_FISCAL")->Value()
-                                 : rtl::Variant());
+        documentosEdoc_->visualizarValePallet(Q_NFeSelecionada->Active() && !Q_NFeSelecionada->IsEmpty()
+                                                  ? Q_NFeSelecionada->FieldByName("ID_NOTA_FISCAL")->Value()
+                                                  : rtl::Variant());
         restaurarSelecao(query);
         if (utilizaSistemaMonitoramento)
             faturamento_->monitoramentoViagem().enviarXmlViagemMonitoramento();

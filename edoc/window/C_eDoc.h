@@ -6,9 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
-#include <vector>
 
 #include "edoc/ClientesAuxiliares.h"
 #include "edoc/ContextoAbaEdoc.h"
@@ -23,10 +21,16 @@
 #include "edoc/mdfe/AbaMDFe.h"
 #include "edoc/nfe/AbaNFe.h"
 #include "edoc/nfe/U_GravacaoNFe.h"
+#include "edoc/print/DocumentosEdoc.h"
 #include "edoc/print/ImpressaoEdoc.h"
 #include "edoc/print/ImpressaoFormulario.h"
+#include "edoc/print/PdfEdoc.h"
+#include "edoc/print/PreferenciasImpressao.h"
+#include "edoc/window/ComprovantesEntrega.h"
 #include "edoc/window/DespachoEdoc.h"
+#include "edoc/window/DocumentoImportado.h"
 #include "edoc/window/ModosEdoc.h"
+#include "edoc/window/ObservacoesEdoc.h"
 #include "edoc/window/SelecaoEdoc.h"
 #include "forms/edoc/window/C_eDoc.dfm.h"
 #include "frame/C_Form5.h"
@@ -45,7 +49,7 @@ class TTX2MDFe;
 class TOperacoesNFCe;
 class TF_eDocCancelamento;
 class TF_DanfeConferencia;
-class TF_DocumentosNota;
+class ContextoDocumentosJanela;
 class TF_DanfeConferenciaNFSe;
 class AbaNFSe;
 struct TRelatoriosCTe;
@@ -140,16 +144,8 @@ public:
     void restaurarSelecao(db::TDataSet& dataset) override;
     // The current row's number, series and key from the note, into the active list and the query.
     void atualizarDadosNFeGrid(db::TDataSet& query) override;
-    // The observations of the chosen note, in the editor of the auxiliary windows.
-    void observacoes();
-    // Q_Observacoes on one document: a note, a CT-e or a manifest (the others null).
-    void abrirObservacoes(const rtl::Variant& id_nota_fiscal, const rtl::Variant& id_cte,
-                          const rtl::Variant& id_mdfe);
-    // The editor on what Q_Observacoes holds, for a document in `situacao`.
-    void mostrarObservacoes(const std::string& situacao);
-    // "Observações" of the trip tab: the first ticked CT-e's observations, in typing only.
-    void btnObservacoesViagemClick(rtl::TObject* Sender);
-    void verificaSelecaoObservacoesViagem(db::TDataSet& query);
+    // The observations of a note, trip CT-e or manifest, over this window.
+    ObservacoesEdoc& observacoesEdoc() { return *observacoesEdoc_; }
 
     void Q_RomaneioAfterScroll(db::TDataSet* DataSet);
     void PageControl1Change(rtl::TObject* Sender);
@@ -157,10 +153,6 @@ public:
     // The print row of the tab: its caption at the tab's place, Preview under it and Imprime beside Preview
     // (in its place when Preview is hidden).
     void ajustarLinhaImpressao(const char* rotulo, int esquerda) override;
-    // "Observações" of the MDF-e tab: the complementary information of the first ticked manifest, which
-    // may change only in typing.
-    void btnObservacaoMDFeClick(rtl::TObject* Sender);
-    void verificaSelecaoObservacaoMDFe(db::TDataSet& query);
     TTX2MDFe* TX2MDFe = nullptr;
 
     // The CT-e and trip tabs (each manager's own transport), and what the other tabs call them by here.
@@ -189,7 +181,6 @@ public:
     // The number voidings of the auxiliary windows: NF-e (0) or NFS-e (1), and CT-e for the carrier.
     void abrirInutilizacao(double tipo);
     void abrirInutilizacaoCTe();
-    void verificaSelecaoObservacoes(db::TDataSet& query);
 
     // Emission form, contingency reasons and the outcome line, the mode combo and the EPEC contingency.
     ModosEdoc& modosEdoc() { return *modosEdoc_; }
@@ -229,8 +220,8 @@ public:
     DespachoEdoc& despachoEdoc() { return *despachoEdoc_; }
     void registrarRotina(OperacaoEdoc operacao, TipoDocumentoEdoc tipo,
                          std::function<void()> rotina) override;
-    // The last restricted operation on an imported note ("Visualizar", "Imprimir", "Exportar").
-    std::string vTipo;
+    // The restricted operations on an imported note, by each manager's means.
+    DocumentoImportado& documentoImportado() { return *documentoImportado_; }
 
     // The NF-e road, per manager.
     void enviarNFeSelecionadas(db::TDataSet& query);
@@ -260,36 +251,10 @@ public:
     ImpressaoEdoc& impressaoEdoc() { return *impressaoEdoc_; }
     // The pre-printed panel's printing, over this window.
     ImpressaoFormulario& impressaoFormulario() { return *impressaoFormulario_; }
-    // "Integral" (0) and "Formulário" (1) of the pre-printed panel.
-    void cancelarImpressao(int32_t pImprime);
-    void BtnCancelaIntegralClick(rtl::TObject* Sender);
-    void BtnCancelaFormularioClick(rtl::TObject* Sender);
-    void habilitaControlesImpressao(bool habilitar, bool habilitarCasoException);
-    // The user's print preferences (DURNA.USUARIO_PREFERENCIAS), loaded when the window shows; a user
-    // without a row waits as a pending insert with its new key.
-    virtual void carregarPreferenciasImpressao();
-    void Q_UsuarioPreferenciasAfterInsert(db::TDataSet* DataSet);
-    void Q_UsuarioPreferenciasAfterPost(db::TDataSet* DataSet);
-    double vIdEntidadeUsuario = 0;
+    // The user's print preferences; the server manager adds its printer choice on load.
+    virtual void carregarPreferenciasImpressao() { preferenciasImpressao_->carregarPreferenciasImpressao(); }
     // The printer chosen for the document-manager server's printing; empty for its default.
     std::string impressoraEdocSelecionada() override { return ""; }
-    // "Comprovantes": delivery receipts (`linhas` item lines a page) and the stub list of the selected notes
-    // that are authorised, cancelled or issued without fiscal validity.
-    void btnComprovanteClick(rtl::TObject* Sender);
-    static int geraDocSemValidadeFiscal(double id_nota_fiscal);
-    void imprimeComprovante(int linhas, bool Visualiza);
-    void imprimirCanhotos(bool Visualiza);
-    // "Documentos": the commercial documents of the ticked notes, or the documents window of CT-e.
-    void btnDocumentosClick(rtl::TObject* Sender);
-    // The voucher, pending-receipts and pallet reports of "Documentos" (made on first use); a report shown
-    // on the screen; the pallet voucher of a note, when it has one (errors of its own are dropped).
-    TF_DocumentosNota* documentosNota();
-    void visualizarRelatorio(report::TQuickRep& relatorio);
-    void visualizarValePallet(const rtl::Variant& id_nota_fiscal);
-    // "Termo Compromisso" of the load-list tab: the ticked load lists' commitment term.
-    void btnTermoCompromissoClick(rtl::TObject* Sender);
-    // The duplicate query's text, kept for customer-specific duplicate routines.
-    std::string sql_impressao_duplicata;
 
     // The steps after a send or a resolve (slips, Supplier Pay, card sales, carrier e-mail, trip monitoring
     // and the reclassification webhook), over this window; the tabs reach them through the context.
@@ -307,11 +272,6 @@ public:
         ::enviarReclassificacaoWebhook(id, operacao);
     }
     void depoisDeResolverNFe(db::TDataSet& notas) override { faturamento_->depoisDeResolverNFe(notas); }
-    // A small lookup of the MDF-e tab.
-    static bool modeloDocumentoMDFe(double id_mdfe, double& codigo_empresa, std::string& modelo);
-    // The access-key menu: opened on a key label, it copies that label's key.
-    void DBText4Click(rtl::TObject* Sender);
-    void CopiarChaveAcesso1Click(rtl::TObject* Sender);
 
     // NF-e cancellation, over this window.
     CancelamentoNFe& cancelamentoNFe() { return *cancelamentoNFe_; }
@@ -329,6 +289,13 @@ protected:
     std::unique_ptr<ImpressaoEdoc> impressaoEdoc_;
     std::unique_ptr<FaturamentoEdoc> faturamento_;
     std::unique_ptr<db::TQuery> notaCancelavel(double id_nota_fiscal, bool nativo) override;
+    std::unique_ptr<ContextoDocumentosJanela> contextoDocumentos_;
+    std::unique_ptr<DocumentosEdoc> documentosEdoc_;
+    std::unique_ptr<ComprovantesEntrega> comprovantesEntrega_;
+    std::unique_ptr<PreferenciasImpressao> preferenciasImpressao_;
+    std::unique_ptr<ObservacoesEdoc> observacoesEdoc_;
+    std::unique_ptr<PdfEdoc> pdfEdoc_;
+    std::unique_ptr<DocumentoImportado> documentoImportado_;
     void cancelarNotasSelecionadas(const std::function<db::TDataSet*()>& selecionar,
                                    const std::function<void(db::TDataSet& nota)>& cancelarNota,
                                    int32_t imprime, const char* pergunta,
@@ -365,43 +332,24 @@ protected:
 
     // The printer of the window's own reports.
     std::string impressoraRelatorios() const override { return ""; }
-    // The CT-e branch of "Documentos" (CT-e and MDF-e tabs): the ticked CT-e under key 16, the documents
-    // dialog with the letter and fuelling reports, then the incoming notes of the letters printed.
-    void documentosCTe();
-    // A PDF whose address the server answered to `caminho` + `consulta`, into the private folder.
-    std::string baixarPdf(const std::string& caminho, const std::string& consulta,
-                          const std::string& nome) override;
-    std::string baixarPdfNFSe(db::TDataSet& nota) override;
-    // The DANFE of a note as the server renders it.
-    std::string baixarPdfNFe(db::TDataSet& nota) override;
-    // A PDF at an address the server answered, once it is the server's own, into the private folder.
-    std::string baixarPdfDoEndereco(const std::string& endereco, const std::string& nome);
-    // The restricted operations on a received document, by `vTipo`, over the current row of
-    // Q_NotasDestinadas: its stored XML saved where the person says, or its image viewed or printed.
-    void processarDocumentoImportado();
-    // "Visualizar" or "Imprimir" of a received NF-e or CT-e, by each manager's means.
-    virtual void obterDocumentoImportado(db::TDataSet& nota, bool cte) = 0;
-    void imprimirRelatorio(report::TQuickRep& relatorio, const std::string& titulo) override;
-    void imprimirArquivo(const std::string& arquivo) override;
+    // The PDFs the server renders and the prints of the window's reports.
+    std::string baixarPdf(const std::string& c, const std::string& q, const std::string& n) override {
+        return pdfEdoc_->baixarPdf(c, q, n);
+    }
+    std::string baixarPdfNFSe(db::TDataSet& nota) override { return pdfEdoc_->baixarPdfNFSe(nota); }
+    std::string baixarPdfNFe(db::TDataSet& nota) override { return pdfEdoc_->baixarPdfNFe(nota); }
+    void imprimirRelatorio(report::TQuickRep& r, const std::string& t) override {
+        pdfEdoc_->imprimirRelatorio(r, t);
+    }
+    void imprimirArquivo(const std::string& arquivo) override { pdfEdoc_->imprimirArquivo(arquivo); }
 
 private:
     TOperacoesNFCe* operacoesNFCe_ = nullptr;
     std::unique_ptr<AbaNFSe> abaNFSe_;
     void registrarRotinasNFe();
-    // A facade in restricted mode: `tipo` into vTipo, the routine run, its error into the log in red.
+    // A facade in restricted mode, run by the imported-document operations.
     void operarDocumentoImportado(const char* tipo) override;
-    void salvarXmlDocumentoImportado(const std::string& chave);
-    // "Documentos" of the NF-e side, by its steps: the ticked notes under key 7 (the server manager's return
-    // notes only when their company slips them), and the slips of the notes under key 9.
-    void documentosNFe();
-    void selecionarNotasDocumentos();
-    void imprimirBoletosDocumentos(IImpressaoBoleto& janela);
-    std::vector<rtl::Variant> notasComprovante_; // the notes the receipts print
-    // The company logo of the receipts, letters and fuelling orders, read on their first print of the window.
-    const std::string& logoImpressosCTe() override;
-    std::optional<std::string> logoImpressosCTe_;
-    int comprovantesImpressos_ = 0;
-    TF_DocumentosNota* documentosNota_ = nullptr;
+    const std::string& logoImpressosCTe() override { return comprovantesEntrega_->logoImpressosCTe(); }
     std::unique_ptr<DespachoEdoc> despachoEdoc_;
     std::unique_ptr<ModosEdoc> modosEdoc_;
     std::unique_ptr<SelecaoEdoc> selecaoEdoc_;

@@ -1,11 +1,12 @@
 // The "Comprovantes" button of both managers: delivery receipts of the selected notes, with the payment
 // receipt and their titles, and the list of their stubs.
+#include "edoc/window/ComprovantesEntrega.h"
+
 #include "edoc/JanelasAuxiliares.h"
 #include "edoc/cte/ComprovantesSQL.h"
 #include "edoc/cte/U_ImpressosCTe.h"
 #include "edoc/cte/U_eDoc_Impressao_Comprovantes.h"
 #include "edoc/print/RegrasImpressao.h"
-#include "edoc/window/C_eDoc.h"
 #include "edoc/window/U_eDoc_Nativo.h"
 #include "frame/CommonHelpers.h"
 #include "frame/U_DURNA.h"
@@ -99,12 +100,12 @@ void relacaoCanhotosDaNota(TForm& dono, const rtl::Variant& id) {
 
 } // namespace
 
-int TF_eDocBase::geraDocSemValidadeFiscal(double id_nota_fiscal) {
+int ComprovantesEntrega::geraDocSemValidadeFiscal(double id_nota_fiscal) {
     auto q = DaNota(ComprovantesSQL::SituacaoNota, rtl::Variant(id_nota_fiscal));
     return q->IsEmpty() ? 0 : static_cast<int>(q->Fields()[0]->Value().AsInteger(0));
 }
 
-void TF_eDocBase::btnComprovanteClick(rtl::TObject*) {
+void ComprovantesEntrega::btnComprovanteClick(rtl::TObject*) {
     // Errors of any kind end the operation without a word.
     try {
         db::TDataSet& selecao = *selecionarNFe();
@@ -133,7 +134,8 @@ void TF_eDocBase::btnComprovanteClick(rtl::TObject*) {
         // something went out.
         bool impresso = false;
         if (!notasComprovante_.empty()) {
-            TFormRef<TF_eDoc_Impressao_Comprovantes> dialogo = MakeForm<TF_eDoc_Impressao_Comprovantes>(this);
+            TFormRef<TF_eDoc_Impressao_Comprovantes> dialogo =
+                MakeForm<TF_eDoc_Impressao_Comprovantes>(&contexto_.Janela());
             if (!Nativo)
                 dialogo->ComoServidor();
             if (dialogo->ShowModal() == mrOk) {
@@ -146,14 +148,15 @@ void TF_eDocBase::btnComprovanteClick(rtl::TObject*) {
                 // The stub control and the load-list report are the in-process manager's, for the note the
                 // selection stands on.
                 if (Nativo && dialogo->cbxControleCanhoto->Checked())
-                    relacaoCanhotosDaNota(*this, selecao.FieldByName("ID_NOTA_FISCAL")->Value());
+                    relacaoCanhotosDaNota(contexto_.Janela(), selecao.FieldByName("ID_NOTA_FISCAL")->Value());
                 // The load-list report is the in-process manager's.
                 if (Nativo && dialogo->cbxRomaneioExpedicao->Checked()) {
                     auto nota = DaNota(ComprovantesSQL::Nota, selecao.FieldByName("ID_NOTA_FISCAL")->Value());
                     const std::string dia = DataTexto(nota->FieldByName("DATA_EMISSAO"));
                     imprimirRomaneioCarregamento(
-                        *this, static_cast<int>(nota->FieldByName("CODIGO_EMPRESA")->Value().AsInteger(0)),
-                        dia, dia);
+                        contexto_.Janela(),
+                        static_cast<int>(nota->FieldByName("CODIGO_EMPRESA")->Value().AsInteger(0)), dia,
+                        dia);
                 }
             }
         }
@@ -167,7 +170,7 @@ void TF_eDocBase::btnComprovanteClick(rtl::TObject*) {
     }
 }
 
-void TF_eDocBase::imprimeComprovante(int linhas, bool Visualiza) {
+void ComprovantesEntrega::imprimeComprovante(int linhas, bool Visualiza) {
     std::vector<DadosComprovante> notas;
     // Key 13 may still hold the notes of a stub list printed before.
     LimpaClausulaIn(13);
@@ -192,7 +195,7 @@ void TF_eDocBase::imprimeComprovante(int linhas, bool Visualiza) {
                                 {Visualiza, Visualiza ? std::string() : impressoraRelatorios()});
 }
 
-void TF_eDocBase::imprimirCanhotos(bool Visualiza) {
+void ComprovantesEntrega::imprimirCanhotos(bool Visualiza) {
     LimpaClausulaIn(13);
     for (const rtl::Variant& id : notasComprovante_)
         InsereClausulaIn(13, id);
@@ -225,7 +228,7 @@ void TF_eDocBase::imprimirCanhotos(bool Visualiza) {
                                 {Visualiza, Visualiza ? std::string() : impressoraRelatorios()});
 }
 
-const std::string& TF_eDocBase::logoImpressosCTe() {
+const std::string& ComprovantesEntrega::logoImpressosCTe() {
     if (!logoImpressosCTe_)
         logoImpressosCTe_ = LogotipoEmpresa().value_or("");
     return *logoImpressosCTe_;

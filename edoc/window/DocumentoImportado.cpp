@@ -1,19 +1,21 @@
 // The restricted operations of both managers on a received document that the incoming-notes window opens:
 // its stored XML saved where the person says, or its official image viewed or printed.
+#include "edoc/window/DocumentoImportado.h"
+
 #include <filesystem>
 
 #include "edoc/nfe/U_ArquivosExportacao.h"
 #include "edoc/print/RegrasImpressao.h"
-#include "edoc/window/C_eDoc.h"
 #include "edoc/window/eDocBaseSQL.h"
 #include "frame/CommonHelpers.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/vcl/ComCtrls.h"
 #include "platform/vcl/Dialogs.h"
 
 using namespace vcl;
 namespace TIN = TextosImpressao;
 
-void TF_eDocBase::operarDocumentoImportado(const char* tipo) {
+void DocumentoImportado::operarDocumentoImportado(const char* tipo) {
     vTipo = tipo;
     try {
         processarDocumentoImportado();
@@ -24,7 +26,7 @@ void TF_eDocBase::operarDocumentoImportado(const char* tipo) {
     }
 }
 
-void TF_eDocBase::processarDocumentoImportado() {
+void DocumentoImportado::processarDocumentoImportado() {
     RichProgresso->Lines->Clear();
     db::TDataSet& nota = *Q_NotasDestinadas;
     if (vTipo == "Exportar") {
@@ -36,7 +38,7 @@ void TF_eDocBase::processarDocumentoImportado() {
         obterDocumentoImportado(nota, especie == "CTE");
 }
 
-void TF_eDocBase::salvarXmlDocumentoImportado(const std::string& chave) {
+void DocumentoImportado::salvarXmlDocumentoImportado(const std::string& chave) {
     auto xml = NewQuery({eDocBaseSQL::XMLMDeExportados});
     xml->ParamByName("chave").SetAsString(chave);
     xml->Open();

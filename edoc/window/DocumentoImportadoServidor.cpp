@@ -1,10 +1,13 @@
 // What the server manager views and prints a received document with: the document-manager server renders
 // its DANFE or DACTE, as a PDF fetched from the server's own address or on the chosen printer; a reply
 // that holds "EXCEPTION" goes to the log and ends the operation.
+#include "edoc/window/DocumentoImportadoServidor.h"
+
 #include <filesystem>
 
+#include "edoc/manager_api/U_ManagerAPI.h"
+#include "edoc/print/PdfEdoc.h"
 #include "edoc/print/RegrasImpressao.h"
-#include "edoc/window/U_eDoc.h"
 #include "frame/U_DURNA_Arquivos.h"
 #include "frame/U_DURNA_Textos.h"
 #include "platform/rtl/DateUtils.h"
@@ -14,7 +17,7 @@
 using namespace vcl;
 namespace TIN = TextosImpressao;
 
-void TF_eDoc::obterDocumentoImportado(db::TDataSet& nota, bool cte) {
+void DocumentoImportadoServidor::obterDocumentoImportado(db::TDataSet& nota, bool cte) {
     const std::string chave = nota.FieldByName("CHAVE_ACESSO")->AsString();
     exibirLog(TIN::kBuscandoUm, clBlack);
     exibirLog((cte ? TIN::kDownloadCTe : TIN::kDownloadNFe) +
@@ -39,7 +42,7 @@ void TF_eDoc::obterDocumentoImportado(db::TDataSet& nota, bool cte) {
         MessageDlg(TIN::kImpresso, mtInformation, {mbOK});
         return;
     }
-    const std::string arquivo = baixarPdfDoEndereco(resposta, chave);
+    const std::string arquivo = pdf_.baixarPdfDoEndereco(resposta, chave);
     exibirLog(TIN::kDownloadOk, clGreen);
     const std::string junto = JuntaPDFs(std::vector<std::string>{arquivo},
                                         std::string(cte ? "Dactes" : "Danfe") +

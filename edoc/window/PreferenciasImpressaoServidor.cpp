@@ -68,7 +68,7 @@ void TF_eDoc::ComboBoxImpressorasCloseUp(rtl::TObject*) {
 void TF_eDoc::gravarPreferenciasImpressao() {
     db::TQuery& pref = *Q_UsuarioPreferencias;
     // A user without an employee row has nowhere to keep a preference.
-    if (!pref.Active() || vIdEntidadeUsuario <= 0)
+    if (!pref.Active() || preferenciasImpressao_->vIdEntidadeUsuario <= 0)
         return;
     pref.Edit();
     const bool marcado = CheckUtilizaImpressaoEdoc->Checked();
@@ -77,7 +77,7 @@ void TF_eDoc::gravarPreferenciasImpressao() {
         pref.FieldByName("IMPRESSORA")->SetValue(rtl::Null);
     else if (!ComboBoxImpressoras->Text().empty())
         pref.FieldByName("IMPRESSORA")->SetAsString(ComboBoxImpressoras->Text());
-    pref.FieldByName("ID_ENTIDADE")->SetAsFloat(vIdEntidadeUsuario);
+    pref.FieldByName("ID_ENTIDADE")->SetAsFloat(preferenciasImpressao_->vIdEntidadeUsuario);
     pref.Post();
 }
 

@@ -5,6 +5,7 @@
 #include "edoc/mdfe/AbaMDFeServidor.h"
 #include "edoc/tx2/U_TX2CTe.h"
 #include "edoc/tx2/U_TX2NFe.h"
+#include "edoc/window/DocumentoImportadoServidor.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/FormReader.h"
 #include "platform/vcl/Forms.h"
@@ -38,6 +39,7 @@ TF_eDoc::TF_eDoc(rtl::TComponent* AOwner) : TF_eDocBase(AOwner, false) {
     auto nfe = std::make_unique<AbaNFeServidor>(*this, *this, *TX2);
     abaNFeServidor_ = nfe.get();
     abaNFe_ = std::move(nfe);
+    documentoImportado_ = std::make_unique<DocumentoImportadoServidor>(*this, *pdfEdoc_);
     abaMDFe_->registrarRotinasMDFe();
 }
 

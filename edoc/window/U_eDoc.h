@@ -62,7 +62,6 @@ public:
 protected:
     void prepararNFe() override;
     void sincronizarModo() override { sincronizarModoManager(); }
-    void obterDocumentoImportado(db::TDataSet& nota, bool cte) override;
     TF_eDocCancelamento* criarDialogoCancelamento() override;
     void carregarParametrosEmpresa() override;
     // The certificate's expiry as the server reads it for a kind ("nfe", "cte", "mdfe", "nfse"); 0 when it

@@ -8,6 +8,7 @@
 #include "edoc/tx2/U_TX2CTe.h"
 #include "edoc/tx2/U_TX2MDFe.h"
 #include "edoc/tx2/U_TX2NFe.h"
+#include "edoc/window/DocumentoImportadoNativo.h"
 #include "edoc/window/ImagensEdoc.h"
 #include "edoc/window/StatusServico.h"
 #include "frame/U_DURNA.h"
@@ -41,6 +42,7 @@ TF_eDoc_Nativo::TF_eDoc_Nativo(rtl::TComponent* AOwner) : TF_eDocBase(AOwner, tr
     auto nfe = std::make_unique<AbaNFeNativo>(*this, *this, *TX2);
     abaNFeNativo_ = nfe.get();
     abaNFe_ = std::move(nfe);
+    documentoImportado_ = std::make_unique<DocumentoImportadoNativo>(*this, *this);
     abaMDFe_->registrarRotinasMDFe();
     botaoBoletos_ = btnGerarBoleto;
     grdRomaneioView->OnCustomDrawCell = [this](TcxGridTableView* v, TcxCanvas* c,

@@ -89,7 +89,6 @@ public:
 protected:
     void prepararNFe() override;
     TF_eDocCancelamento* criarDialogoCancelamento() override;
-    void obterDocumentoImportado(db::TDataSet& nota, bool cte) override;
     std::string impressoraRelatorios() const override { return FNomeImpressora; }
     void carregarParametrosEmpresa() override;
     rtl::TDateTime vencimentoCertificado(const std::string& tipo) override;

@@ -237,7 +237,7 @@ TEST_F(ImpressaoServidorTest, ControlesDoPainelDeFormulario) {
         };
         for (const auto& c : casos) {
             f.PageControl1->ActivePage = c.romaneio ? f.TabSheetRomaneio : f.TabSheetNFe;
-            f.habilitaControlesImpressao(c.habilitar, c.casoExcecao);
+            f.impressaoFormulario().habilitaControlesImpressao(c.habilitar, c.casoExcecao);
             EXPECT_EQ(f.BtnCancelaIntegral->Enabled(), c.integral);
             EXPECT_EQ(f.BtnCancelaFormulario->Enabled(), c.formulario);
             EXPECT_EQ(f.btnDocumentosPy->Enabled(), c.extras);
@@ -538,10 +538,10 @@ TEST_F(ImpressaoServidorTest, RomaneioComItemEmLoteEModeloDoMDFe) {
         "INSERT INTO DURNA_FIS.MDFE (ID_MDFE, CODIGO_EMPRESA, NUMERO_MDFE, MODELO) VALUES (90, 2, 1, NULL)");
     double empresa = 0;
     std::string modelo;
-    ASSERT_TRUE(TF_eDocBase::modeloDocumentoMDFe(90, empresa, modelo));
+    ASSERT_TRUE(DocumentosEdoc::modeloDocumentoMDFe(90, empresa, modelo));
     EXPECT_EQ(empresa, 2);
     EXPECT_EQ(modelo, "58");
-    EXPECT_FALSE(TF_eDocBase::modeloDocumentoMDFe(91, empresa, modelo));
+    EXPECT_FALSE(DocumentosEdoc::modeloDocumentoMDFe(91, empresa, modelo));
 }
 
 } // namespace

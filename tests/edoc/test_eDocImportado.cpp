@@ -87,7 +87,7 @@ TEST_P(EdocImportadoTest, ExportarGravaOXmlGuardadoNoArquivoEscolhido) {
         ui->ExpectFile(saida + "/escolhido.xml");
         Input::Click(*f.btnExporta);
         EXPECT_EQ(Log(f), std::vector<std::string>{T::kXmlSalvo});
-        EXPECT_EQ(f.vTipo, "Exportar");
+        EXPECT_EQ(f.documentoImportado().vTipo, "Exportar");
         EXPECT_EQ(Le(saida + "/escolhido.xml"), kXml);
         // Cancelled: nothing written, and the green line follows the dialog all the same.
         std::filesystem::remove(saida + "/escolhido.xml");
@@ -132,7 +132,7 @@ TEST_P(EdocImportadoTest, VisualizarNFeAbreADanfe) {
     const std::string chave = Importada("NFE");
     Abre(1, 117, [&](TF_eDocBase& f) {
         Input::Click(*f.btnPreview);
-        EXPECT_EQ(f.vTipo, "Visualizar");
+        EXPECT_EQ(f.documentoImportado().vTipo, "Visualizar");
         const std::vector<std::string> log = Log(f);
         ASSERT_FALSE(log.empty());
         EXPECT_EQ(log.back(), T::kDownloadOk);
@@ -160,7 +160,7 @@ TEST_P(EdocImportadoTest, ImprimirCTeUsaODacte) {
         if (Servidor())
             ui->ExpectMessage(T::kImpresso);
         Input::Click(*f.btnImprime);
-        EXPECT_EQ(f.vTipo, "Imprimir");
+        EXPECT_EQ(f.documentoImportado().vTipo, "Imprimir");
         const std::vector<std::string> log = Log(f);
         ASSERT_GE(log.size(), 2u);
         EXPECT_EQ(log[0], T::kBuscandoUm);

@@ -357,7 +357,7 @@ TEST_F(EdocServicosTest, ObservacoesSoDeNotasEmDigitacaoOuComCancelada) {
         f->Q_NFeSelecionada->Close();
         f->Q_NFeSelecionada->Open();
         try {
-            f->verificaSelecaoObservacoes(*f->Q_NFeSelecionada);
+            f->observacoesEdoc().verificaSelecaoObservacoes(*f->Q_NFeSelecionada);
             return true;
         } catch (const rtl::EAbort&) {
             return false;
