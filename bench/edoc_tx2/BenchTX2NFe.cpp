@@ -163,6 +163,7 @@ struct Fixture {
     TManagerAPI* api = nullptr;
     TTX2NFe* tx2 = nullptr;
     std::unique_ptr<LoteBare> bare;
+    std::vector<int32_t> notas;
 
     Fixture() {
         dir = (std::filesystem::temp_directory_path() / ("notas_bench_tx2_" + std::to_string(::getpid())))
@@ -192,7 +193,6 @@ struct Fixture {
         tx2 = rtl::NewOwned<TTX2NFe>(owner.get(), false);
         tx2->Q_Parametros = api->Q_Parametros;
         tx2->lblAmbiente = "Homologação";
-        std::vector<int> notas;
         for (int n = 0; n < kNotas; ++n) {
             Gera(kPrimeira + n); // stores each note's text
             notas.push_back(kPrimeira + n);
@@ -226,9 +226,12 @@ void BM_TX2Lot(benchmark::State& state) {
     bench::Interleave(
         state, sides, [] {}, [&] { benchmark::DoNotOptimize(f.bare->Run()); },
         [&] {
+            // the lot as a send builds it: opened on its notes, each note built in turn
+            f.tx2->iniciarLoteTX2(f.notas);
             size_t linhas = 0;
-            for (int n = 0; n < kNotas; ++n)
-                linhas += f.Gera(kPrimeira + n);
+            for (int id : f.notas)
+                linhas += f.Gera(id);
+            f.tx2->encerrarLoteTX2();
             benchmark::DoNotOptimize(linhas);
         });
 }
