@@ -451,7 +451,7 @@ std::string Itens(bool nativo, const std::string& notas) {
            "\n  JOIN DURNA_NFE.PARAMETROS P ON P.CODIGO_EMPRESA = NF.CODIGO_EMPRESA"
            "\n  LEFT JOIN DURNA_NFE.ITEM_NOTA_DI DI ON DI.ID_ITEM_NOTA = I.ID_ITEM_NOTA"
            "\n WHERE I.ID_NOTA_FISCAL " +
-           notas + "\n ORDER BY I.SEQUENCIA";
+           notas + "\n ORDER BY I.ID_NOTA_FISCAL, I.SEQUENCIA";
 }
 
 std::string Referencias(const std::string& tipo, bool nativo, const std::string& notas) {
