@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "bench/support/Interleaved.h"
+#include "bench/support/SetBasedReads.h"
 #include "edoc/manager_api/U_ManagerAPI.h"
 #include "edoc/tx2/U_TX2NFe.h"
 #include "hostdb/HostDatabase.h"
@@ -28,133 +29,79 @@ constexpr int kNotas = 50;
 constexpr int kItens = 20;
 constexpr int kPrimeira = 1000;
 
-// The statements of the limit, each prepared once in the engine's own text.
-class LoteBare {
-public:
-    LoteBare(db::driver::Connection& conn, const std::vector<int>& notas) : conn_(conn) {
-        std::string lote;
-        for (int id : notas)
-            lote += (lote.empty() ? "(" : ", ") + std::to_string(id);
-        lote += ")";
-        const std::string itens =
-            "(SELECT ID_ITEM_NOTA FROM DURNA_NFE.ITEM_NOTA WHERE ID_NOTA_FISCAL IN " + lote + ")";
-        const std::string empresas =
-            "(SELECT CODIGO_EMPRESA FROM DURNA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL IN " + lote + ")";
-        const std::string leituras[] = {
-            // the notes with their issuer, parties, model and order category
-            "SELECT V.*, NF.CATEGORIA, NF.UF_SAIDA_PAIS, NF.LOCAL_EMBARQUE, NF.LOCAL_DESPACHO,"
-            " UFE.FUSO_HORARIO, CP.CNPJ_INTERMEDIADOR, CP.IDENTIFICACAO_PERFIL FROM DURNA_NFE.VW_NFE2 V"
-            " JOIN DURNA_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = V.ID_NOTA"
-            " LEFT JOIN DURNA_MAT.ESTADO UFE ON UFE.UF = V.EMI_UF"
-            " LEFT JOIN DURNA_VEN.CATEGORIA_PEDIDO CP ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = NF.CATEGORIA"
-            " WHERE V.ID_NOTA IN " +
-                lote,
-            "SELECT P.*, E.TIPO_PESSOA, PV.NAO_ENVIAR_TRANSP_OP_INTERMUN FROM DURNA_NFE.PARAMETROS P"
-            " JOIN DURNA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = P.CODIGO_EMPRESA"
-            " LEFT JOIN DURNA_VEN.PARAMETROS_VENDAS PV ON PV.CODIGO_EMPRESA = P.CODIGO_EMPRESA"
-            " WHERE P.CODIGO_EMPRESA IN " +
-                empresas,
-            "SELECT UP.* FROM DURNA.USUARIO_PREFERENCIAS UP WHERE UP.ID_ENTIDADE = (SELECT MAX(F.ID_ENTIDADE)"
-            " FROM DURNA_RH.FUNCIONARIO F WHERE UPPER(F.USERNAME) = TRIM(USER))",
-            "SELECT DURNA_PDV.DATAVIGENCIANOTATECNICA('2020.006', 1, '55', 1, 'H') FROM DUAL",
-            // the items and what hangs from them
-            "SELECT I.*, DI.* FROM DURNA_NFE.ITEM_NOTA I"
-            " LEFT JOIN DURNA_NFE.ITEM_NOTA_DI DI ON DI.ID_ITEM_NOTA = I.ID_ITEM_NOTA"
-            " WHERE I.ID_NOTA_FISCAL IN " +
-                lote + " ORDER BY I.ID_NOTA_FISCAL, I.SEQUENCIA",
-            "SELECT A.* FROM DURNA_NFE.ITEM_NOTA_ADICAO A WHERE A.ID_ITEM_NOTA IN " + itens +
-                " ORDER BY A.ID_ITEM_NOTA, A.NUMERO_ADICAO",
-            "SELECT X.* FROM DURNA_NFE.ITEM_NOTA_EXPORTACAO X WHERE X.ID_ITEM_NOTA IN " + itens,
-            "SELECT R.* FROM DURNA_NFE.ITEM_NOTA_RASTRO R WHERE R.ID_ITEM_NOTA IN " + itens +
-                " ORDER BY R.ID_ITEM_NOTA, R.NUMERO_LOTE",
-            "SELECT I.ID_ITEM_NOTA, O.* FROM DURNA_NFE.ITEM_NOTA I"
-            " JOIN DURNA_VEN.PRODUTO_ORIGEM_COMBUSTIVEL O ON O.CODIGO_PRODUTO = I.CODIGO_PRODUTO"
-            " WHERE I.ID_NOTA_FISCAL IN " +
-                lote + " ORDER BY I.ID_ITEM_NOTA, O.CODIGO_UF",
-            // what hangs from the notes
-            "SELECT R.* FROM DURNA_NFE.NOTA_FISCAL_REFERENCIADA R WHERE R.ID_NOTA_FISCAL IN " + lote +
-                " ORDER BY R.ID_NOTA_FISCAL, R.TIPO, R.ORDEM",
-            "SELECT F.* FROM DURNA_NFE.VW_FATURA2 F WHERE F.ID_NOTA_FISCAL IN " + lote +
-                " AND F.VDUP > 0 ORDER BY F.ID_NOTA_FISCAL, F.NDUP",
-            "SELECT O.* FROM DURNA_NFE.NOTA_FISCAL_OBS_CONT O WHERE O.ID_NOTA_FISCAL IN " + lote +
-                " ORDER BY O.ID_NOTA_FISCAL, O.CAMPO",
-            "SELECT A.ID_NOTA_FISCAL, E.ID_ENTIDADE, E.CPF_CNPJ FROM DURNA_NFE.NOTA_FISCAL_AUTORIZA_XML A"
-            " JOIN DURNA_VEN.ENTIDADE E ON E.ID_ENTIDADE = A.ID_ENTIDADE WHERE A.ID_NOTA_FISCAL IN " +
-                lote + " ORDER BY A.ID_NOTA_FISCAL, A.ID_ENTIDADE",
-            "SELECT G.* FROM DURNA_NFE.NOTA_FISCAL_PAGAMENTO G WHERE G.ID_NOTA_FISCAL IN " + lote +
-                " ORDER BY G.ID_NOTA_FISCAL, G.CARTAO, G.ORDEM",
-            "SELECT NF.ID_NOTA_FISCAL, EE.ID_ENTIDADE, EE.EMAIL FROM DURNA_NFE.NOTA_FISCAL NF"
-            " JOIN DURNA_VEN.ENTIDADE_EMAIL EE ON EE.ID_ENTIDADE IN (NF.ID_ENTIDADE_DEST, "
-            "NF.ID_ENTIDADE_TRANSP)"
-            " WHERE NF.ID_NOTA_FISCAL IN " +
-                lote + " AND EE.TIPO = 'FA'",
-        };
-        for (const std::string& sql : leituras)
-            leituras_.push_back(Prepara(sql));
-        grava_ = Prepara(
-            "UPDATE DURNA_NFE.NOTA_FISCAL SET ARQUIVO_TX2 = :arquivo_tx2 WHERE ID_NOTA_FISCAL = :id_nota");
-        // the texts the builder stored, written again as it writes them
-        sqlite3_stmt* textos = Prepara("SELECT ID_NOTA_FISCAL, ARQUIVO_TX2 FROM DURNA_NFE.NOTA_FISCAL"
-                                       " WHERE ID_NOTA_FISCAL IN " +
-                                       lote + " ORDER BY ID_NOTA_FISCAL");
-        while (sqlite3_step(textos) == SQLITE_ROW)
-            textos_.emplace_back(sqlite3_column_int(textos, 0),
-                                 reinterpret_cast<const char*>(sqlite3_column_text(textos, 1)));
-        sqlite3_finalize(textos);
-        if (textos_.size() != notas.size())
-            std::abort();
-    }
-    ~LoteBare() {
-        for (sqlite3_stmt* st : leituras_)
-            sqlite3_finalize(st);
-        sqlite3_finalize(grava_);
-    }
-    LoteBare(const LoteBare&) = delete;
-    LoteBare& operator=(const LoteBare&) = delete;
-
-    // Answers the bytes read.
-    size_t Run() {
-        size_t bytes = 0;
-        for (sqlite3_stmt* st : leituras_)
-            bytes += Passa(st);
-        for (const auto& [id, texto] : textos_) {
-            db::sqlite::BindVariant(grava_, 1, rtl::Variant(texto));
-            db::sqlite::BindVariant(grava_, 2, rtl::Variant(id));
-            Passa(grava_);
-        }
-        return bytes;
-    }
-
-private:
-    sqlite3_stmt* Prepara(const std::string& oracleSql) {
-        const std::string texto = conn_.TranslateSql(oracleSql);
-        sqlite3* raw = db::sqlite::RawHandle(conn_);
-        sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(raw, texto.c_str(), -1, &st, nullptr) != SQLITE_OK) {
-            std::fprintf(stderr, "%s\n%s\n", sqlite3_errmsg(raw), oracleSql.c_str());
-            std::exit(1);
-        }
-        return st;
-    }
-    // Every column of every row; a limit that stops short would flatter the builder.
-    static size_t Passa(sqlite3_stmt* st) {
-        sqlite3_reset(st);
-        size_t bytes = 0;
-        int rc;
-        while ((rc = sqlite3_step(st)) == SQLITE_ROW)
-            for (int c = 0, n = sqlite3_column_count(st); c < n; ++c)
-                bytes += static_cast<size_t>(sqlite3_column_bytes(st, c));
-        if (rc != SQLITE_DONE) {
-            std::fprintf(stderr, "%s\n%s\n", sqlite3_errmsg(sqlite3_db_handle(st)), sqlite3_sql(st));
-            std::exit(1);
-        }
-        return bytes;
-    }
-    db::driver::Connection& conn_;
-    std::vector<sqlite3_stmt*> leituras_;
-    sqlite3_stmt* grava_ = nullptr;
-    std::vector<std::pair<int, std::string>> textos_;
-};
+// The limit: the lot's tables, each read once for all its notes, and each note's text stored again.
+std::unique_ptr<bench::SetBasedReads> Limite(db::driver::Connection& conn, const std::vector<int>& notas) {
+    auto limite = std::make_unique<bench::SetBasedReads>(conn);
+    const std::string lote = bench::SqlList(notas);
+    const std::string itens =
+        "(SELECT ID_ITEM_NOTA FROM DURNA_NFE.ITEM_NOTA WHERE ID_NOTA_FISCAL IN " + lote + ")";
+    const std::string empresas =
+        "(SELECT CODIGO_EMPRESA FROM DURNA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL IN " + lote + ")";
+    const std::string leituras[] = {
+        // the notes with their issuer, parties, model and order category
+        "SELECT V.*, NF.CATEGORIA, NF.UF_SAIDA_PAIS, NF.LOCAL_EMBARQUE, NF.LOCAL_DESPACHO,"
+        " UFE.FUSO_HORARIO, CP.CNPJ_INTERMEDIADOR, CP.IDENTIFICACAO_PERFIL FROM DURNA_NFE.VW_NFE2 V"
+        " JOIN DURNA_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = V.ID_NOTA"
+        " LEFT JOIN DURNA_MAT.ESTADO UFE ON UFE.UF = V.EMI_UF"
+        " LEFT JOIN DURNA_VEN.CATEGORIA_PEDIDO CP ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = NF.CATEGORIA"
+        " WHERE V.ID_NOTA IN " +
+            lote,
+        "SELECT P.*, E.TIPO_PESSOA, PV.NAO_ENVIAR_TRANSP_OP_INTERMUN FROM DURNA_NFE.PARAMETROS P"
+        " JOIN DURNA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = P.CODIGO_EMPRESA"
+        " LEFT JOIN DURNA_VEN.PARAMETROS_VENDAS PV ON PV.CODIGO_EMPRESA = P.CODIGO_EMPRESA"
+        " WHERE P.CODIGO_EMPRESA IN " +
+            empresas,
+        "SELECT UP.* FROM DURNA.USUARIO_PREFERENCIAS UP WHERE UP.ID_ENTIDADE = (SELECT MAX(F.ID_ENTIDADE)"
+        " FROM DURNA_RH.FUNCIONARIO F WHERE UPPER(F.USERNAME) = TRIM(USER))",
+        "SELECT DURNA_PDV.DATAVIGENCIANOTATECNICA('2020.006', 1, '55', 1, 'H') FROM DUAL",
+        // the items and what hangs from them
+        "SELECT I.*, DI.* FROM DURNA_NFE.ITEM_NOTA I"
+        " LEFT JOIN DURNA_NFE.ITEM_NOTA_DI DI ON DI.ID_ITEM_NOTA = I.ID_ITEM_NOTA"
+        " WHERE I.ID_NOTA_FISCAL IN " +
+            lote + " ORDER BY I.ID_NOTA_FISCAL, I.SEQUENCIA",
+        "SELECT A.* FROM DURNA_NFE.ITEM_NOTA_ADICAO A WHERE A.ID_ITEM_NOTA IN " + itens +
+            " ORDER BY A.ID_ITEM_NOTA, A.NUMERO_ADICAO",
+        "SELECT X.* FROM DURNA_NFE.ITEM_NOTA_EXPORTACAO X WHERE X.ID_ITEM_NOTA IN " + itens,
+        "SELECT R.* FROM DURNA_NFE.ITEM_NOTA_RASTRO R WHERE R.ID_ITEM_NOTA IN " + itens +
+            " ORDER BY R.ID_ITEM_NOTA, R.NUMERO_LOTE",
+        "SELECT I.ID_ITEM_NOTA, O.* FROM DURNA_NFE.ITEM_NOTA I"
+        " JOIN DURNA_VEN.PRODUTO_ORIGEM_COMBUSTIVEL O ON O.CODIGO_PRODUTO = I.CODIGO_PRODUTO"
+        " WHERE I.ID_NOTA_FISCAL IN " +
+            lote + " ORDER BY I.ID_ITEM_NOTA, O.CODIGO_UF",
+        // what hangs from the notes
+        "SELECT R.* FROM DURNA_NFE.NOTA_FISCAL_REFERENCIADA R WHERE R.ID_NOTA_FISCAL IN " + lote +
+            " ORDER BY R.ID_NOTA_FISCAL, R.TIPO, R.ORDEM",
+        "SELECT F.* FROM DURNA_NFE.VW_FATURA2 F WHERE F.ID_NOTA_FISCAL IN " + lote +
+            " AND F.VDUP > 0 ORDER BY F.ID_NOTA_FISCAL, F.NDUP",
+        "SELECT O.* FROM DURNA_NFE.NOTA_FISCAL_OBS_CONT O WHERE O.ID_NOTA_FISCAL IN " + lote +
+            " ORDER BY O.ID_NOTA_FISCAL, O.CAMPO",
+        "SELECT A.ID_NOTA_FISCAL, E.ID_ENTIDADE, E.CPF_CNPJ FROM DURNA_NFE.NOTA_FISCAL_AUTORIZA_XML A"
+        " JOIN DURNA_VEN.ENTIDADE E ON E.ID_ENTIDADE = A.ID_ENTIDADE WHERE A.ID_NOTA_FISCAL IN " +
+            lote + " ORDER BY A.ID_NOTA_FISCAL, A.ID_ENTIDADE",
+        "SELECT G.* FROM DURNA_NFE.NOTA_FISCAL_PAGAMENTO G WHERE G.ID_NOTA_FISCAL IN " + lote +
+            " ORDER BY G.ID_NOTA_FISCAL, G.CARTAO, G.ORDEM",
+        "SELECT NF.ID_NOTA_FISCAL, EE.ID_ENTIDADE, EE.EMAIL FROM DURNA_NFE.NOTA_FISCAL NF"
+        " JOIN DURNA_VEN.ENTIDADE_EMAIL EE ON EE.ID_ENTIDADE IN (NF.ID_ENTIDADE_DEST, "
+        "NF.ID_ENTIDADE_TRANSP)"
+        " WHERE NF.ID_NOTA_FISCAL IN " +
+            lote + " AND EE.TIPO = 'FA'",
+    };
+    for (const std::string& sql : leituras)
+        limite->Read(sql);
+    // the texts the builder stored, written again as it writes them
+    std::vector<std::vector<rtl::Variant>> textos;
+    auto q = conn.Prepare(
+        "SELECT ARQUIVO_TX2, ID_NOTA_FISCAL FROM DURNA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL IN " + lote +
+        " ORDER BY ID_NOTA_FISCAL");
+    while (q->Step())
+        textos.push_back({q->Value(0), q->Value(1)});
+    if (textos.size() != notas.size())
+        std::abort();
+    limite->Write(
+        "UPDATE DURNA_NFE.NOTA_FISCAL SET ARQUIVO_TX2 = :arquivo_tx2 WHERE ID_NOTA_FISCAL = :id_nota",
+        std::move(textos));
+    return limite;
+}
 
 struct Fixture {
     std::string dir;
@@ -162,7 +109,8 @@ struct Fixture {
     std::unique_ptr<rtl::TComponent> owner;
     TManagerAPI* api = nullptr;
     TTX2NFe* tx2 = nullptr;
-    std::unique_ptr<LoteBare> bare;
+    std::unique_ptr<bench::SetBasedReads> bare;
+    std::vector<int32_t> notas;
 
     Fixture() {
         dir = (std::filesystem::temp_directory_path() / ("notas_bench_tx2_" + std::to_string(::getpid())))
@@ -192,12 +140,11 @@ struct Fixture {
         tx2 = rtl::NewOwned<TTX2NFe>(owner.get(), false);
         tx2->Q_Parametros = api->Q_Parametros;
         tx2->lblAmbiente = "Homologação";
-        std::vector<int> notas;
         for (int n = 0; n < kNotas; ++n) {
             Gera(kPrimeira + n); // stores each note's text
             notas.push_back(kPrimeira + n);
         }
-        bare = std::make_unique<LoteBare>(*conn, notas);
+        bare = Limite(*conn, notas);
     }
     ~Fixture() {
         bare.reset();
@@ -226,9 +173,12 @@ void BM_TX2Lot(benchmark::State& state) {
     bench::Interleave(
         state, sides, [] {}, [&] { benchmark::DoNotOptimize(f.bare->Run()); },
         [&] {
+            // the lot as a send builds it: opened on its notes, each note built in turn
+            f.tx2->iniciarLoteTX2(f.notas);
             size_t linhas = 0;
-            for (int n = 0; n < kNotas; ++n)
-                linhas += f.Gera(kPrimeira + n);
+            for (int id : f.notas)
+                linhas += f.Gera(id);
+            f.tx2->encerrarLoteTX2();
             benchmark::DoNotOptimize(linhas);
         });
 }

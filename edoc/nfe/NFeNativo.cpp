@@ -65,6 +65,7 @@ void AbaNFeNativo::enviarLoteNFe(db::TDataSet& query, TRetornoManager& retorno) 
         TX2->lblAmbiente = lblAmbiente->Caption();
         TX2->formaEmissaoSelecionada = formaEmissaoSelecionada();
         TX2->motivoContingenciaSelecionado = motivoContingenciaSelecionado();
+        const TLoteAbertoTX2NFe loteTX2(*TX2, query);
         for (query.First(); !query.Eof(); query.Next()) {
             TNFe nota;
             nota.id_nota = static_cast<int32_t>(query.FieldByName("ID_NOTA_FISCAL")->AsInteger());

@@ -61,6 +61,7 @@ void AbaNFeServidor::enviarLoteNFe(db::TDataSet& query, TRetornoManager& retorno
         lote.LineBreak = "\r\n";
         const double numero = TX2->adicionarNumeroLoteTX2(lote);
         lote.Add("Formato=tx2");
+        const TLoteAbertoTX2NFe loteTX2(*TX2, query);
         for (query.First(); !query.Eof(); query.Next()) {
             TNFe nota;
             nota.id_nota = static_cast<int32_t>(query.FieldByName("ID_NOTA_FISCAL")->AsInteger());

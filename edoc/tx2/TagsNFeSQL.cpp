@@ -247,13 +247,13 @@ std::string Cabecalho(bool nativo) {
            "\n WHERE V.ID_NOTA = :id_nota AND V.VISUALIZAR = 1";
 }
 
-std::string Itens(bool nativo) {
+std::string Itens(bool nativo, const std::string& notas) {
     const std::string simples = "(E.REGIMETRIBUTARIO = 1 AND I.CSOSN IS NOT NULL)";
     const std::string v3 = std::string("P.VERSAO_XML LIKE '3%'");
     const std::string ibs = "I.CST_IBS_CBS IS NOT NULL";
     auto UB = [&](const std::string& x) { return Reforma("CASE WHEN " + ibs + " THEN " + x + " END"); };
     const std::vector<Coluna> colunas = {
-        {"nItem_H02", "TO_CHAR(ROW_NUMBER() OVER (ORDER BY I.SEQUENCIA))"},
+        {"nItem_H02", "TO_CHAR(ROW_NUMBER() OVER (PARTITION BY I.ID_NOTA_FISCAL ORDER BY I.SEQUENCIA))"},
         {"cProd_I02", "I.CODIGO_PRODUTO"},
         {"cEAN_I03",
          "CASE WHEN " + v3 + " THEN NVL(I.EAN, ' ') ELSE COALESCE(I.DUN14, I.EAN, 'SEM GTIN') END"},
@@ -444,17 +444,17 @@ std::string Itens(bool nativo) {
         {"pdif_n16b", "NULL"},
         {"id_item_nota", "I.ID_ITEM_NOTA"},
     };
-    return "/*PRG# 6773*/ SELECT " + Lista(colunas, nativo) + " " + kChave +
+    return "/*PRG# 6773*/ SELECT " + Lista(colunas, nativo) + " " + kChave + ", I.ID_NOTA_FISCAL" +
            "\n  FROM DURNA_NFE.ITEM_NOTA I"
            "\n  JOIN DURNA_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = I.ID_NOTA_FISCAL"
            "\n  JOIN DURNA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = NF.CODIGO_EMPRESA"
            "\n  JOIN DURNA_NFE.PARAMETROS P ON P.CODIGO_EMPRESA = NF.CODIGO_EMPRESA"
            "\n  LEFT JOIN DURNA_NFE.ITEM_NOTA_DI DI ON DI.ID_ITEM_NOTA = I.ID_ITEM_NOTA"
-           "\n WHERE I.ID_NOTA_FISCAL = :id_nota_fiscal"
-           "\n ORDER BY I.SEQUENCIA";
+           "\n WHERE I.ID_NOTA_FISCAL " +
+           notas + "\n ORDER BY I.ID_NOTA_FISCAL, I.SEQUENCIA";
 }
 
-std::string Referencias(const std::string& tipo, bool nativo) {
+std::string Referencias(const std::string& tipo, bool nativo, const std::string& notas) {
     // An unknown authorisation counts as none, so that NOT of it still picks the number fields.
     const std::string porChave = "NVL(R.AUTORIZADA, 0) = 1 AND R.CHAVE_ACESSO IS NOT NULL";
     std::string campos;
@@ -508,18 +508,18 @@ std::string Referencias(const std::string& tipo, bool nativo) {
                  porChave + ") THEN TO_CHAR(R.NUMERO) END nNF_BA09";
     }
     std::string s = "/*PRG# 6773*/ SELECT " + campos + ", R.ORDEM " + kChave +
-                    " FROM DURNA_NFE.NOTA_FISCAL_REFERENCIADA R"
-                    " WHERE R.ID_NOTA_FISCAL = :id_nota_fiscal AND R.TIPO = '" +
-                    tipo + "'";
+                    ", R.ID_NOTA_FISCAL FROM DURNA_NFE.NOTA_FISCAL_REFERENCIADA R"
+                    " WHERE R.ID_NOTA_FISCAL " +
+                    notas + " AND R.TIPO = '" + tipo + "'";
     // Only a reference sent by its key can repeat one; a row sent by its number fields always goes.
     if (nativo && tipo != "EC")
         s += " AND (NOT (" + porChave +
              ") OR R.CHAVE_ACESSO NOT IN"
              " (SELECT C.CARACTER FROM DURNA.CLAUSULA_IN C WHERE C.CHAVE = 33 AND C.CARACTER IS NOT NULL))";
-    return s + " ORDER BY R.ORDEM";
+    return s + " ORDER BY R.ID_NOTA_FISCAL, R.ORDEM";
 }
 
-std::string Pagamentos(bool cartao, bool nativo) {
+std::string Pagamentos(bool cartao, bool nativo, const std::string& notas) {
     const std::string tiposZero = nativo ? "('90', '91')" : "('90')";
     // In process, the payer's bank data goes only once technical note 2023.004 1.11 is in force.
     const std::string vigencia =
@@ -538,9 +538,8 @@ std::string Pagamentos(bool cartao, bool nativo) {
            " G.AUTORIZACAO CAUT_YA07, CASE WHEN G.TROCO > 0 THEN " +
            Num("G.TROCO") + " END VTROCO_YA09, " + Pagador("G.CNPJ_PAGADOR") + " CNPJPag_YA03c, " +
            Pagador("G.UF_PAGADOR") + " UFPag_YA03d, G.CNPJ_RECEBEDOR CNPJReceb_YA07a, G.ORDEM " + kChave +
-           " FROM DURNA_NFE.NOTA_FISCAL_PAGAMENTO G"
-           " WHERE G.ID_NOTA_FISCAL = :id_nota_fiscal AND G.CARTAO = " +
-           (cartao ? "1" : "0") + " ORDER BY G.ORDEM";
+           ", G.ID_NOTA_FISCAL FROM DURNA_NFE.NOTA_FISCAL_PAGAMENTO G WHERE G.ID_NOTA_FISCAL " + notas +
+           " AND G.CARTAO = " + (cartao ? "1" : "0") + " ORDER BY G.ID_NOTA_FISCAL, G.ORDEM";
 }
 
 } // namespace tagsnfe

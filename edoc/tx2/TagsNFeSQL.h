@@ -5,10 +5,12 @@
 namespace tagsnfe {
 
 std::string Cabecalho(bool nativo);
-std::string Itens(bool nativo);
-// One of the note's reference groups (NOTA_FISCAL_REFERENCIADA.TIPO); the in-process copy leaves out the
+// The queries below read the notes that `notas` picks ("= :id_nota_fiscal" or "IN (…)" for a lot): each
+// row ends with its key and then its note, and neither is written.
+std::string Itens(bool nativo, const std::string& notas);
+// One of the notes' reference groups (NOTA_FISCAL_REFERENCIADA.TIPO); the in-process copy leaves out the
 // access keys already referenced (DURNA.CLAUSULA_IN key 33).
-std::string Referencias(const std::string& tipo, bool nativo);
-std::string Pagamentos(bool cartao, bool nativo);
+std::string Referencias(const std::string& tipo, bool nativo, const std::string& notas);
+std::string Pagamentos(bool cartao, bool nativo, const std::string& notas);
 
 } // namespace tagsnfe

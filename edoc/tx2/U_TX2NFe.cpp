@@ -44,58 +44,98 @@ void Parte(rtl::TStrings& lista, const char* grupo, const db::TDataSet& q) {
     adicionarBlocoTX2(lista, std::string("INCLUIRPARTE=") + grupo, q, std::string("SALVARPARTE=") + grupo);
 }
 
-constexpr const char* kCST900 = "SELECT MAX(ID_NOTA_FISCAL) existe FROM DURNA_NFE.ITEM_NOTA"
-                                " WHERE ID_NOTA_FISCAL = :id_nota AND CST_ICMS = '900'";
-constexpr const char* kCST51 = "SELECT MAX(ID_NOTA_FISCAL) existe FROM DURNA_NFE.ITEM_NOTA"
-                               " WHERE ID_NOTA_FISCAL = :id_nota AND CST_ICMS IN ('051', '151', '251')";
-constexpr const char* kCSTMono = "SELECT MAX(ID_NOTA_FISCAL) existe FROM DURNA_NFE.ITEM_NOTA"
-                                 " WHERE ID_NOTA_FISCAL = :id_nota AND CST_ICMS IN ('002', '015', '053')";
+// A lot query's note: its last column.
+int32_t NotaDaLinha(const db::TDataSet& q) {
+    return static_cast<int32_t>(q.Fields()[q.FieldCount() - 1]->AsInteger());
+}
 
-// The lines each row of an item group gives, by item (the row's last column).
-using LinhasPorItem = std::unordered_map<int64_t, std::vector<std::vector<std::string>>>;
-
+// An item group's item: its last column.
 int64_t ItemDaLinha(const db::TDataSet& q) {
     return static_cast<int64_t>(q.Fields()[q.FieldCount() - 1]->AsFloat());
 }
 
-// One statement for the item group of all the note's items: a lot would otherwise run it per item.
-template <class Linhas> LinhasPorItem LePorItem(db::TQuery& q, int32_t id_nota, Linhas&& linhas) {
-    abrirTagsTX2(q, {{"id_nota_fiscal", id_nota}});
+// Sets a lot query's text, unless it has it already, and binds the lot's notes to its places.
+void DefineLote(db::TQuery& q, const std::string& texto, const std::vector<int32_t>& notas) {
+    q.Close();
+    if (q.SQL().Text() != texto + q.SQL().LineBreak)
+        q.SQL().SetText(texto);
+    for (size_t i = 0; i < LugaresDoLote(notas.size()); ++i)
+        Define(q, "nota_" + std::to_string(i + 1),
+               i < notas.size() ? rtl::Variant(notas[i]) : rtl::Variant());
+}
+
+// Opens a query, runs `linha` on each row and closes it.
+template <class Linha> void Percorre(db::TQuery& q, Linha&& linha) {
+    q.Close();
+    q.Open();
     Fecha fecha(q);
-    LinhasPorItem porItem;
-    rtl::TStringList texto;
-    for (; !q.Eof(); q.Next()) {
-        texto.Clear();
-        linhas(texto, q);
-        auto& linha = porItem[ItemDaLinha(q)].emplace_back();
-        for (int i = 0; i < texto.Count(); ++i)
-            linha.push_back(texto.Get(i));
+    for (; !q.Eof(); q.Next())
+        linha(q);
+}
+
+// Appends JuntaLinhas(texto): a value on one line only loses its edge blanks, with no copy made.
+void AcrescentaJuntandoLinhas(std::string& linha, const std::string& texto) {
+    if (std::memchr(texto.data(), '\n', texto.size()) || std::memchr(texto.data(), '\r', texto.size())) {
+        linha += JuntaLinhas(texto);
+        return;
     }
-    return porItem;
+    auto branco = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
+    if (!texto.empty() && (branco(texto.front()) || branco(texto.back())))
+        linha += rtl::Trim(texto);
+    else
+        linha += texto;
 }
 
-auto PartePorLinha(const char* grupo) {
-    return [grupo](rtl::TStrings& lista, const db::TDataSet& q) { Parte(lista, grupo, q); };
+// The writer's rule over every column but the last `chaves`: the key, and in a lot's rows the note after it.
+template <class Emite> void CamposDaLinha(const db::TDataSet& query, int chaves, Emite&& emite) {
+    const int n = query.FieldCount();
+    // One line buffer for the whole row: a lot writes hundreds of thousands of fields.
+    std::string linha;
+    for (int i = 0; i + chaves < n; ++i) {
+        const db::TField* f = query.Fields()[i];
+        const std::string valor = f->AsString();
+        // A null reads as an empty text, so only then is the field asked whether it is null.
+        if (valor.empty() && f->IsNull())
+            continue;
+        linha.assign(f->FieldName());
+        linha += '=';
+        AcrescentaJuntandoLinhas(linha, valor);
+        emite(linha);
+    }
 }
 
-// The groups under the items of one note.
-struct GruposItens {
-    LinhasPorItem di, adicoes, credPresumido, exportacao, exportacaoIndireta, origemCombustivel, rastro;
-    std::unordered_map<int64_t, std::string> drawback; // only the items that have one
-};
-
-const std::vector<std::vector<std::string>>* LinhasDoItem(const LinhasPorItem& porItem, int64_t item) {
-    const auto it = porItem.find(item);
-    return it == porItem.end() ? nullptr : &it->second;
+CamposTX2 Campos(const db::TDataSet& q, int chaves) {
+    CamposTX2 campos;
+    CamposDaLinha(q, chaves, [&](const std::string& linha) { campos.push_back(linha); });
+    return campos;
 }
 
-void Acrescenta(rtl::TStrings& lista, const std::vector<std::string>& linhas) {
+// The row as one part: its opening, its fields and its closing.
+CamposTX2 CamposDaParte(const char* grupo, const db::TDataSet& q) {
+    CamposTX2 campos{std::string("INCLUIRPARTE=") + grupo};
+    CamposDaLinha(q, 1, [&](const std::string& linha) { campos.push_back(linha); });
+    campos.push_back(std::string("SALVARPARTE=") + grupo);
+    return campos;
+}
+
+void Acrescenta(rtl::TStrings& lista, const CamposTX2& linhas) {
     for (const std::string& l : linhas)
         lista.Add(l);
 }
 
+void Parte(rtl::TStrings& lista, const char* grupo, const CamposTX2& campos) {
+    lista.Add(std::string("INCLUIRPARTE=") + grupo);
+    Acrescenta(lista, campos);
+    lista.Add(std::string("SALVARPARTE=") + grupo);
+}
+
+const std::vector<CamposTX2>* LinhasDoItem(const LinhasPorItem& porItem, int64_t item) {
+    const auto it = porItem.find(item);
+    return it == porItem.end() ? nullptr : &it->second;
+}
+
 // An item's groups in their order; where a group answers several rows and its tag takes one, the first.
-void AcrescentaGruposDoItem(rtl::TStrings& lista, const GruposItens& g, int64_t item) {
+void AcrescentaGruposDoItem(rtl::TStrings& lista, const GruposItensTX2& g, int64_t item, bool credPresumido) {
     if (const auto* di = LinhasDoItem(g.di, item)) {
         lista.Add("INCLUIRPARTE=DI");
         Acrescenta(lista, di->front());
@@ -104,7 +144,7 @@ void AcrescentaGruposDoItem(rtl::TStrings& lista, const GruposItens& g, int64_t 
                 Acrescenta(lista, adicao);
         lista.Add("SALVARPARTE=DI");
     }
-    if (const auto* cred = LinhasDoItem(g.credPresumido, item))
+    if (const auto* cred = credPresumido ? LinhasDoItem(g.credPresumido, item) : nullptr)
         Acrescenta(lista, cred->front());
     if (const auto* exportacao = LinhasDoItem(g.exportacao, item))
         Acrescenta(lista, exportacao->front());
@@ -130,36 +170,10 @@ void AcrescentaGruposDoItem(rtl::TStrings& lista, const GruposItens& g, int64_t 
         Acrescenta(lista, rastro->front());
 }
 
-// Appends JuntaLinhas(texto): a value on one line only loses its edge blanks, with no copy made.
-void AcrescentaJuntandoLinhas(std::string& linha, const std::string& texto) {
-    if (std::memchr(texto.data(), '\n', texto.size()) || std::memchr(texto.data(), '\r', texto.size())) {
-        linha += JuntaLinhas(texto);
-        return;
-    }
-    auto branco = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
-    if (!texto.empty() && (branco(texto.front()) || branco(texto.back())))
-        linha += rtl::Trim(texto);
-    else
-        linha += texto;
-}
-
 } // namespace
 
 void adicionarCamposTX2(rtl::TStrings& lista, const db::TDataSet& query) {
-    const int n = query.FieldCount();
-    // One line buffer for the whole row: a lot writes hundreds of thousands of fields.
-    std::string linha;
-    for (int i = 0; i + 1 < n; ++i) {
-        const db::TField* f = query.Fields()[i];
-        const std::string valor = f->AsString();
-        // A null reads as an empty text, so only then is the field asked whether it is null.
-        if (valor.empty() && f->IsNull())
-            continue;
-        linha.assign(f->FieldName());
-        linha += '=';
-        AcrescentaJuntandoLinhas(linha, valor);
-        lista.Add(linha);
-    }
+    CamposDaLinha(query, 1, [&](const std::string& linha) { lista.Add(linha); });
 }
 
 void adicionarBlocoTX2(rtl::TStrings& lista, const std::string& abre, const db::TDataSet& query,
@@ -193,10 +207,16 @@ TTX2NFe::TTX2NFe(rtl::TComponent* owner, bool nativo) : rtl::TComponent(owner), 
         q->SQL().SetText(sql);
         return q;
     };
+    // A query read once for a lot: its text takes the lot's notes, "IN (…)".
+    auto criaLote = [&](const char* nome, std::function<std::string(const std::string&)> texto) {
+        db::TQuery* q = cria(nome, "");
+        textosLote_.emplace_back(q, std::move(texto));
+        return q;
+    };
     const std::string chave = " /* Chave - Não gera tag - Sempre deixar na ultima coluna */";
-    // The item groups are read for all the note's items at once.
-    const std::string itensDaNota =
-        " IN (SELECT ID_ITEM_NOTA FROM DURNA_NFE.ITEM_NOTA WHERE ID_NOTA_FISCAL = :id_nota_fiscal)";
+    auto itens = [](const std::string& notas) {
+        return " IN (SELECT ID_ITEM_NOTA FROM DURNA_NFE.ITEM_NOTA WHERE ID_NOTA_FISCAL " + notas + ")";
+    };
     Q_ParametrosVendas =
         cria("Q_ParametrosVendas",
              "SELECT NVL(PV.NAO_ENVIAR_TRANSP_OP_INTERMUN, 0) NAO_ENVIAR_TRANSP_OP_INTERMUN,"
@@ -209,152 +229,202 @@ TTX2NFe::TTX2NFe(rtl::TComponent* owner, bool nativo) : rtl::TComponent(owner), 
              " UP.ID_ENTIDADE FROM DURNA.USUARIO_PREFERENCIAS UP"
              " WHERE UP.ID_ENTIDADE = (SELECT MAX(F.ID_ENTIDADE) FROM DURNA_RH.FUNCIONARIO F"
              " WHERE UPPER(F.USERNAME) = TRIM(USER))");
-    Q_existeCST900 = cria("Q_existeCST900", kCST900);
-    Q_ExisteCST51 = cria("Q_ExisteCST51", kCST51);
-    Q_ExisteCSTMonofasica = cria("Q_ExisteCSTMonofasica", kCSTMono);
-    Qr_ReformaTributariaAtiva = cria(
-        "Qr_ReformaTributariaAtiva",
-        "SELECT DURNA_FIS.PKG_REFORMA_TRIBUTARIA_CONSUMO.REFORMA_TRIBUTARIA_ATIVA(TRUNC(NF.DATA_EMISSAO))"
-        " TRIBUTARIA_ATIVA FROM DURNA_NFE.NOTA_FISCAL NF WHERE NF.ID_NOTA_FISCAL = :id_nota");
+    auto existeCST = [](const std::string& csts) {
+        return [csts](const std::string& notas) {
+            return "SELECT MAX(ID_NOTA_FISCAL) existe, ID_NOTA_FISCAL FROM DURNA_NFE.ITEM_NOTA"
+                   " WHERE ID_NOTA_FISCAL " +
+                   notas + " AND CST_ICMS " + csts + " GROUP BY ID_NOTA_FISCAL";
+        };
+    };
+    Q_existeCST900 = criaLote("Q_existeCST900", existeCST("= '900'"));
+    Q_ExisteCST51 = criaLote("Q_ExisteCST51", existeCST("IN ('051', '151', '251')"));
+    Q_ExisteCSTMonofasica = criaLote("Q_ExisteCSTMonofasica", existeCST("IN ('002', '015', '053')"));
+    // The notes' model, company, kind and order category, which the items and the payments take.
+    notasLote_ = criaLote("Q_NotasLoteTX2", [](const std::string& notas) {
+        return "SELECT NF.ID_NOTA_FISCAL, NVL(M.CODIGO, '55') MODELO, NF.CODIGO_EMPRESA, NF.TIPO_DOCUMENTO,"
+               " CP.CNPJ_INTERMEDIADOR, CP.IDENTIFICACAO_PERFIL FROM DURNA_NFE.NOTA_FISCAL NF"
+               " LEFT JOIN DURNA_FIS.MODELO_DOCUMENTO_EFD M"
+               " ON M.ID_MODELO_DOCUMENTO_EFD = NF.ID_MODELO_DOCUMENTO_EFD"
+               " LEFT JOIN DURNA_VEN.CATEGORIA_PEDIDO CP ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = NF.CATEGORIA"
+               " WHERE NF.ID_NOTA_FISCAL " +
+               notas;
+    });
+    Qr_ReformaTributariaAtiva = criaLote("Qr_ReformaTributariaAtiva", [](const std::string& notas) {
+        return "SELECT "
+               "DURNA_FIS.PKG_REFORMA_TRIBUTARIA_CONSUMO.REFORMA_TRIBUTARIA_ATIVA(TRUNC(NF.DATA_EMISSAO))"
+               " TRIBUTARIA_ATIVA, NF.ID_NOTA_FISCAL FROM DURNA_NFE.NOTA_FISCAL NF WHERE NF.ID_NOTA_FISCAL " +
+               notas;
+    });
     Q_TagsNFe = cria("Q_TagsNFe", tagsnfe::Cabecalho(nativo));
-    Q_TagsNFeItem = cria("Q_TagsNFeItem", tagsnfe::Itens(nativo));
-    Q_TagsNFeItemDI = cria("Q_TagsNFeItemDI",
-                           "SELECT D.NUMERO_DI nDI_I19, TO_CHAR(D.DATA_DI, 'YYYY-MM-DD') dDI_I20,"
-                           " D.LOCAL_DESEMBARACO xLocDesemb_I21, D.UF_DESEMBARACO UFDesemb_I22,"
-                           " TO_CHAR(D.DATA_DESEMBARACO, 'YYYY-MM-DD') dDesemb_I23,"
-                           " TO_CHAR(D.VIA_TRANSPORTE) tpViaTransp_I23a,"
-                           " CASE WHEN D.VIA_TRANSPORTE = 1 THEN TO_CHAR(NVL(D.VALOR_AFRMM, 0), "
-                           "'FM9999999999990.00') END vAFRMM_I23b,"
-                           " TO_CHAR(D.INTERMEDIO) tpIntermedio_I23c, D.CODIGO_EXPORTADOR cExportador_I24,"
-                           " D.ID_ITEM_NOTA" +
-                               chave + " FROM DURNA_NFE.ITEM_NOTA_DI D WHERE D.ID_ITEM_NOTA" + itensDaNota);
-    Q_TagsNFeItemDIAdicoes = cria(
-        "Q_TagsNFeItemDIAdicoes",
-        "SELECT TO_CHAR(A.NUMERO_ADICAO) nAdicao_I26,"
-        " TO_CHAR(ROW_NUMBER() OVER (PARTITION BY A.ID_ITEM_NOTA ORDER BY A.NUMERO_ADICAO)) nSeqAdic_I27,"
-        " A.CODIGO_FABRICANTE cFabricante_I28,"
-        " CASE WHEN A.VALOR_DESCONTO > 0 THEN TO_CHAR(A.VALOR_DESCONTO, 'FM9999999999990.00') END "
-        "vDescDI_I29,"
-        " A.NUMERO_DRAWBACK nDraw_I29a, A.ID_ITEM_NOTA" +
-            chave + " FROM DURNA_NFE.ITEM_NOTA_ADICAO A WHERE A.ID_ITEM_NOTA" + itensDaNota +
-            " ORDER BY A.ID_ITEM_NOTA, A.NUMERO_ADICAO");
-    Q_TagsNFeItemCredPresumido =
-        cria("Q_TagsNFeItemCredPresumido",
-             "SELECT I.COD_CRED_PRESUMIDO cCredPresumido_I05h,"
-             " TO_CHAR(I.ALIQ_CRED_PRESUMIDO, 'FM990.0000') pCredPresumido_I05i,"
-             " TO_CHAR(I.VALOR_CRED_PRESUMIDO, 'FM9999999999990.00') vCredPresumido_I05j, I.ID_ITEM_NOTA" +
-                 chave +
-                 " FROM DURNA_NFE.ITEM_NOTA I WHERE I.ID_NOTA_FISCAL = :id_nota_fiscal"
-                 " AND I.COD_CRED_PRESUMIDO IS NOT NULL");
-    const std::string exportacao =
-        "SELECT %s X.NUMERO_RE nRE_I53, X.CHAVE_NFE chNFe_I54,"
-        " TO_CHAR(X.QUANTIDADE, 'FM99999999990.0000') qExport_I55, X.ID_ITEM_NOTA" +
-        chave + " FROM DURNA_NFE.ITEM_NOTA_EXPORTACAO X WHERE X.ID_ITEM_NOTA" + itensDaNota +
-        " AND X.INDIRETA = %d";
+    // In process, the notes of each tax-reform switch are read apart: the switch is the query's parameter.
+    Q_TagsNFeItem = cria("Q_TagsNFeItem", "");
+    Q_TagsNFeItemDI = criaLote("Q_TagsNFeItemDI", [=](const std::string& notas) {
+        return "SELECT D.NUMERO_DI nDI_I19, TO_CHAR(D.DATA_DI, 'YYYY-MM-DD') dDI_I20,"
+               " D.LOCAL_DESEMBARACO xLocDesemb_I21, D.UF_DESEMBARACO UFDesemb_I22,"
+               " TO_CHAR(D.DATA_DESEMBARACO, 'YYYY-MM-DD') dDesemb_I23,"
+               " TO_CHAR(D.VIA_TRANSPORTE) tpViaTransp_I23a,"
+               " CASE WHEN D.VIA_TRANSPORTE = 1 THEN TO_CHAR(NVL(D.VALOR_AFRMM, 0), "
+               "'FM9999999999990.00') END vAFRMM_I23b,"
+               " TO_CHAR(D.INTERMEDIO) tpIntermedio_I23c, D.CODIGO_EXPORTADOR cExportador_I24,"
+               " D.ID_ITEM_NOTA" +
+               chave + " FROM DURNA_NFE.ITEM_NOTA_DI D WHERE D.ID_ITEM_NOTA" + itens(notas);
+    });
+    Q_TagsNFeItemDIAdicoes = criaLote("Q_TagsNFeItemDIAdicoes", [=](const std::string& notas) {
+        return "SELECT TO_CHAR(A.NUMERO_ADICAO) nAdicao_I26,"
+               " TO_CHAR(ROW_NUMBER() OVER (PARTITION BY A.ID_ITEM_NOTA ORDER BY A.NUMERO_ADICAO)) "
+               "nSeqAdic_I27,"
+               " A.CODIGO_FABRICANTE cFabricante_I28,"
+               " CASE WHEN A.VALOR_DESCONTO > 0 THEN TO_CHAR(A.VALOR_DESCONTO, 'FM9999999999990.00') END "
+               "vDescDI_I29,"
+               " A.NUMERO_DRAWBACK nDraw_I29a, A.ID_ITEM_NOTA" +
+               chave + " FROM DURNA_NFE.ITEM_NOTA_ADICAO A WHERE A.ID_ITEM_NOTA" + itens(notas) +
+               " ORDER BY A.ID_ITEM_NOTA, A.NUMERO_ADICAO";
+    });
+    Q_TagsNFeItemCredPresumido = criaLote("Q_TagsNFeItemCredPresumido", [=](const std::string& notas) {
+        return "SELECT I.COD_CRED_PRESUMIDO cCredPresumido_I05h,"
+               " TO_CHAR(I.ALIQ_CRED_PRESUMIDO, 'FM990.0000') pCredPresumido_I05i,"
+               " TO_CHAR(I.VALOR_CRED_PRESUMIDO, 'FM9999999999990.00') vCredPresumido_I05j, I.ID_ITEM_NOTA" +
+               chave + " FROM DURNA_NFE.ITEM_NOTA I WHERE I.ID_NOTA_FISCAL " + notas +
+               " AND I.COD_CRED_PRESUMIDO IS NOT NULL";
+    });
+    auto exportacao = [=](const std::string& drawback, const char* indireta) {
+        return [=](const std::string& notas) {
+            return "SELECT " + drawback +
+                   " X.NUMERO_RE nRE_I53, X.CHAVE_NFE chNFe_I54,"
+                   " TO_CHAR(X.QUANTIDADE, 'FM99999999990.0000') qExport_I55, X.ID_ITEM_NOTA" +
+                   chave + " FROM DURNA_NFE.ITEM_NOTA_EXPORTACAO X WHERE X.ID_ITEM_NOTA" + itens(notas) +
+                   " AND X.INDIRETA = " + indireta;
+        };
+    };
     Q_TagsNFeItemExportacao =
-        cria("Q_TagsNFeItemExportacao",
-             rtl::StringReplace(rtl::StringReplace(exportacao, "%s", "X.NUMERO_DRAWBACK nDraw_I51,", {}),
-                                "%d", "0", {}));
-    Q_DetExportIndireta =
-        cria("Q_DetExportIndireta",
-             rtl::StringReplace(rtl::StringReplace(exportacao, "%s", "", {}), "%d", "1", {}));
-    Q_buscaDrawBack =
-        cria("Q_buscaDrawBack",
-             "SELECT I.NUMERO_DRAWNBACK numero_drawnback, I.ID_ITEM_NOTA FROM DURNA_NFE.ITEM_NOTA I"
-             " WHERE I.ID_NOTA_FISCAL = :id_nota_fiscal AND I.NUMERO_DRAWNBACK IS NOT NULL");
+        criaLote("Q_TagsNFeItemExportacao", exportacao("X.NUMERO_DRAWBACK nDraw_I51,", "0"));
+    Q_DetExportIndireta = criaLote("Q_DetExportIndireta", exportacao("", "1"));
+    Q_buscaDrawBack = criaLote("Q_buscaDrawBack", [](const std::string& notas) {
+        return "SELECT I.NUMERO_DRAWNBACK numero_drawnback, I.ID_ITEM_NOTA FROM DURNA_NFE.ITEM_NOTA I"
+               " WHERE I.ID_NOTA_FISCAL " +
+               notas + " AND I.NUMERO_DRAWNBACK IS NOT NULL";
+    });
     Q_TagsNFeItemIndicadorOrigemCombustivel =
-        cria("Q_TagsNFeItemIndicadorOrigemCombustivel",
-             "SELECT TO_CHAR(O.IMPORTADO) indImport_LA19, TO_CHAR(O.CODIGO_UF) cUFOrig_LA20,"
-             " TO_CHAR(O.PERCENTUAL, 'FM990.0000') pOrig_LA21, I.ID_ITEM_NOTA" +
-                 chave +
-                 " FROM DURNA_NFE.ITEM_NOTA I"
-                 " JOIN DURNA_VEN.PRODUTO_ORIGEM_COMBUSTIVEL O ON O.CODIGO_PRODUTO = I.CODIGO_PRODUTO"
-                 " WHERE I.ID_NOTA_FISCAL = :id_nota_fiscal ORDER BY I.ID_ITEM_NOTA, O.CODIGO_UF");
+        criaLote("Q_TagsNFeItemIndicadorOrigemCombustivel", [=](const std::string& notas) {
+            return "SELECT TO_CHAR(O.IMPORTADO) indImport_LA19, TO_CHAR(O.CODIGO_UF) cUFOrig_LA20,"
+                   " TO_CHAR(O.PERCENTUAL, 'FM990.0000') pOrig_LA21, I.ID_ITEM_NOTA" +
+                   chave +
+                   " FROM DURNA_NFE.ITEM_NOTA I"
+                   " JOIN DURNA_VEN.PRODUTO_ORIGEM_COMBUSTIVEL O ON O.CODIGO_PRODUTO = I.CODIGO_PRODUTO"
+                   " WHERE I.ID_NOTA_FISCAL " +
+                   notas + " ORDER BY I.ID_ITEM_NOTA, O.CODIGO_UF";
+        });
     const std::string data = nativo ? "'YYYY-MM-DD'" : "'DD/MM/YYYY'";
-    Q_TagsNfeItemRastro =
-        cria("Q_TagsNfeItemRastro",
-             "SELECT R.NUMERO_LOTE nLote_I81, TO_CHAR(R.QUANTIDADE, 'FM99999999990.000') qLote_I82,"
-             " TO_CHAR(R.DATA_FABRICACAO, " +
-                 data + ") dFab_I83, TO_CHAR(R.DATA_VALIDADE, " + data + ") dVal_I84, R.ID_ITEM_NOTA" +
-                 chave + " FROM DURNA_NFE.ITEM_NOTA_RASTRO R WHERE R.ID_ITEM_NOTA" + itensDaNota +
-                 " ORDER BY R.ID_ITEM_NOTA, R.NUMERO_LOTE");
+    Q_TagsNfeItemRastro = criaLote("Q_TagsNfeItemRastro", [=](const std::string& notas) {
+        return "SELECT R.NUMERO_LOTE nLote_I81, TO_CHAR(R.QUANTIDADE, 'FM99999999990.000') qLote_I82,"
+               " TO_CHAR(R.DATA_FABRICACAO, " +
+               data + ") dFab_I83, TO_CHAR(R.DATA_VALIDADE, " + data + ") dVal_I84, R.ID_ITEM_NOTA" + chave +
+               " FROM DURNA_NFE.ITEM_NOTA_RASTRO R WHERE R.ID_ITEM_NOTA" + itens(notas) +
+               " ORDER BY R.ID_ITEM_NOTA, R.NUMERO_LOTE";
+    });
     Q_TagsNFeItemDfeRef =
         cria("Q_TagsNFeItemDfeRef",
              "SELECT R.CHAVE_ACESSO chaveAcesso_VC02, TO_CHAR(R.NUMERO_ITEM) nitem_VC03,"
              " R.ID_ITEM_NOTA" +
                  chave + " FROM DURNA_NFE.ITEM_NOTA_DFE_REF R WHERE R.ID_ITEM_NOTA = :id_item_nota");
-    Q_NFeTagsGTA =
-        cria("Q_NFeTagsGTA",
-             "SELECT '1' tpGuia_ZF05, G.UF UFGuia_ZF06, G.SERIE serieGuia_ZF07,"
-             " G.NUMERO nGuia_ZF08, G.ID_NOTA_FISCAL" +
-                 chave +
-                 " FROM DURNA_NFE.NOTA_FISCAL_GTA G"
-                 " JOIN DURNA_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = G.ID_NOTA_FISCAL"
-                 " JOIN DURNA_PEC.PARAMETRO_ORDEM_COMPRA_GADO P ON P.CODIGO_EMPRESA = NF.CODIGO_EMPRESA"
-                 " WHERE G.ID_NOTA_FISCAL = :ID_NOTA_FISCAL AND P.ENVIA_GTA_XML = 1");
-    Q_TagsNFeFatura =
-        cria("Q_TagsNFeFatura",
-             "SELECT TO_CHAR(NF.NUMERO) nFat_Y03, TO_CHAR(SUM(F.VDUP), 'FM9999999999990.00') vOrig_Y04,"
-             " '0.00' vDesc_Y05, TO_CHAR(SUM(F.VDUP), 'FM9999999999990.00') vLiq_Y06, NF.ID_NOTA_FISCAL" +
-                 chave +
-                 " FROM DURNA_NFE.NOTA_FISCAL NF JOIN DURNA_NFE.VW_FATURA2 F ON F.ID_NOTA_FISCAL = "
-                 "NF.ID_NOTA_FISCAL"
-                 " WHERE NF.ID_NOTA_FISCAL = :id_nota_fiscal AND F.VDUP > 0 AND :ambiente IS NOT NULL"
-                 " GROUP BY NF.NUMERO, NF.ID_NOTA_FISCAL");
-    std::string duplicatas =
-        "SELECT F.NDUP nDup_Y08, TO_CHAR(F.DATA_VENCIMENTO, 'YYYY-MM-DD') dVenc_Y09,"
-        " TO_CHAR(F.VDUP, 'FM9999999999990.00') vDup_Y10, F.NDUP" +
-        chave + " FROM DURNA_NFE.VW_FATURA2 F WHERE F.ID_NOTA_FISCAL = :id_nota_fiscal AND F.VDUP > 0";
-    if (nativo) // a single instalment due on the issue date is a cash sale
-        duplicatas +=
-            " AND NOT ((SELECT COUNT(*) FROM DURNA_NFE.VW_FATURA2 F2"
-            " WHERE F2.ID_NOTA_FISCAL = F.ID_NOTA_FISCAL AND F2.VDUP > 0) = 1"
-            " AND TRUNC(F.DATA_VENCIMENTO) = (SELECT TRUNC(NF.DATA_EMISSAO) FROM DURNA_NFE.NOTA_FISCAL NF"
-            " WHERE NF.ID_NOTA_FISCAL = F.ID_NOTA_FISCAL))";
-    Q_TagsNFeDuplicatas = cria("Q_TagsNFeDuplicatas", duplicatas + " ORDER BY F.NDUP");
-    Q_TagsNFeExportacao = cria("Q_TagsNFeExportacao",
-                               "SELECT NF.UF_SAIDA_PAIS UFSaidaPais_ZA02, NF.LOCAL_EMBARQUE xLocEmbarq_ZA03,"
-                               " NF.LOCAL_DESPACHO xLocExporta_ZA03, NF.ID_NOTA_FISCAL" +
-                                   chave +
-                                   " FROM DURNA_NFE.NOTA_FISCAL NF WHERE NF.ID_NOTA_FISCAL = :id_nota_fiscal"
-                                   " AND NF.UF_SAIDA_PAIS IS NOT NULL");
-    Q_ObsCont = cria("Q_ObsCont",
-                     std::string("SELECT O.CAMPO xCampo_Z05, O.TEXTO xTexto_Z06, O.ID_NOTA_FISCAL") + chave +
-                         " FROM DURNA_NFE.NOTA_FISCAL_OBS_CONT O WHERE O.ID_NOTA_FISCAL = :id_nota_fiscal" +
-                         (nativo ? "" : " AND O.CAMPO <> 'RCDC'") + " ORDER BY O.CAMPO");
-    Q_TagsNFeAutorizaXML = cria(
-        "Q_TagsNFeAutorizaXML",
-        "SELECT CASE WHEN LENGTH(DURNA.SO_NUMERO(E.CPF_CNPJ)) = 14 THEN DURNA.SO_NUMERO(E.CPF_CNPJ) END "
-        "CNPJ_GA02,"
-        " CASE WHEN LENGTH(DURNA.SO_NUMERO(E.CPF_CNPJ)) = 11 THEN DURNA.SO_NUMERO(E.CPF_CNPJ) END CPF_GA03,"
-        " A.ID_ENTIDADE" +
-            chave +
-            " FROM DURNA_NFE.NOTA_FISCAL_AUTORIZA_XML A JOIN DURNA_VEN.ENTIDADE E ON E.ID_ENTIDADE = "
-            "A.ID_ENTIDADE"
-            " WHERE A.ID_NOTA_FISCAL = :id_nota_fiscal ORDER BY A.ID_ENTIDADE");
-    Q_TagsNFeRefComplementoEntrada =
-        cria("Q_TagsNFeRefComplementoEntrada", tagsnfe::Referencias("CE", nativo));
-    Q_nfRef_Exportacao_indireta = cria("Q_nfRef_Exportacao_indireta", tagsnfe::Referencias("EI", nativo));
-    Q_TagsNFeRefDevolucao = cria("Q_TagsNFeRefDevolucao", tagsnfe::Referencias("DV", nativo));
-    Q_TagsNFeRefEntradaDocumentos = cria("Q_TagsNFeRefEntradaDocumentos", tagsnfe::Referencias("EN", nativo));
-    Q_TagsNFeRefSaidaDocumentos = cria("Q_TagsNFeRefSaidaDocumentos", tagsnfe::Referencias("SA", nativo));
-    Q_TagsNFeRefECF = cria("Q_TagsNFeRefECF", tagsnfe::Referencias("EC", nativo));
-    Q_TagsNFeRefCupom = cria("Q_TagsNFeRefCupom", tagsnfe::Referencias("CP", nativo));
-    Q_TagsNFeRefNotasProdutor = cria("Q_TagsNFeRefNotasProdutor", tagsnfe::Referencias("PR", nativo));
-    Q_TagsNFeRefDevolucaoExportIndireta =
-        cria("Q_TagsNFeRefDevolucaoExportIndireta", tagsnfe::Referencias("DI", nativo));
-    Q_TagsNFePagamentoCartao = cria("Q_TagsNFePagamentoCartao", tagsnfe::Pagamentos(true, nativo));
-    Q_ParteNFe = cria("Q_ParteNFe", tagsnfe::Pagamentos(false, nativo));
+    Q_NFeTagsGTA = criaLote("Q_NFeTagsGTA", [=](const std::string& notas) {
+        return "SELECT '1' tpGuia_ZF05, G.UF UFGuia_ZF06, G.SERIE serieGuia_ZF07,"
+               " G.NUMERO nGuia_ZF08, G.ID_NOTA_FISCAL" +
+               chave +
+               " FROM DURNA_NFE.NOTA_FISCAL_GTA G"
+               " JOIN DURNA_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = G.ID_NOTA_FISCAL"
+               " JOIN DURNA_PEC.PARAMETRO_ORDEM_COMPRA_GADO P ON P.CODIGO_EMPRESA = NF.CODIGO_EMPRESA"
+               " WHERE G.ID_NOTA_FISCAL " +
+               notas + " AND P.ENVIA_GTA_XML = 1";
+    });
+    Q_TagsNFeFatura = criaLote("Q_TagsNFeFatura", [=](const std::string& notas) {
+        return "SELECT TO_CHAR(NF.NUMERO) nFat_Y03, TO_CHAR(SUM(F.VDUP), 'FM9999999999990.00') vOrig_Y04,"
+               " '0.00' vDesc_Y05, TO_CHAR(SUM(F.VDUP), 'FM9999999999990.00') vLiq_Y06, NF.ID_NOTA_FISCAL" +
+               chave +
+               " FROM DURNA_NFE.NOTA_FISCAL NF JOIN DURNA_NFE.VW_FATURA2 F ON F.ID_NOTA_FISCAL = "
+               "NF.ID_NOTA_FISCAL"
+               " WHERE NF.ID_NOTA_FISCAL " +
+               notas +
+               " AND F.VDUP > 0 AND :ambiente IS NOT NULL"
+               " GROUP BY NF.NUMERO, NF.ID_NOTA_FISCAL";
+    });
+    // a single instalment due on the issue date is a cash sale
+    const std::string aVista =
+        nativo
+            ? " AND NOT ((SELECT COUNT(*) FROM DURNA_NFE.VW_FATURA2 F2"
+              " WHERE F2.ID_NOTA_FISCAL = F.ID_NOTA_FISCAL AND F2.VDUP > 0) = 1"
+              " AND TRUNC(F.DATA_VENCIMENTO) = (SELECT TRUNC(NF.DATA_EMISSAO) FROM DURNA_NFE.NOTA_FISCAL NF"
+              " WHERE NF.ID_NOTA_FISCAL = F.ID_NOTA_FISCAL))"
+            : "";
+    Q_TagsNFeDuplicatas = criaLote("Q_TagsNFeDuplicatas", [=](const std::string& notas) {
+        return "SELECT F.NDUP nDup_Y08, TO_CHAR(F.DATA_VENCIMENTO, 'YYYY-MM-DD') dVenc_Y09,"
+               " TO_CHAR(F.VDUP, 'FM9999999999990.00') vDup_Y10, F.NDUP" +
+               chave + ", F.ID_NOTA_FISCAL FROM DURNA_NFE.VW_FATURA2 F WHERE F.ID_NOTA_FISCAL " + notas +
+               " AND F.VDUP > 0" + aVista + " ORDER BY F.ID_NOTA_FISCAL, F.NDUP";
+    });
+    Q_TagsNFeExportacao = criaLote("Q_TagsNFeExportacao", [=](const std::string& notas) {
+        return "SELECT NF.UF_SAIDA_PAIS UFSaidaPais_ZA02, NF.LOCAL_EMBARQUE xLocEmbarq_ZA03,"
+               " NF.LOCAL_DESPACHO xLocExporta_ZA03, NF.ID_NOTA_FISCAL" +
+               chave + " FROM DURNA_NFE.NOTA_FISCAL NF WHERE NF.ID_NOTA_FISCAL " + notas +
+               " AND NF.UF_SAIDA_PAIS IS NOT NULL";
+    });
+    const std::string semRCDC = nativo ? "" : " AND O.CAMPO <> 'RCDC'";
+    Q_ObsCont = criaLote("Q_ObsCont", [=](const std::string& notas) {
+        return "SELECT O.CAMPO xCampo_Z05, O.TEXTO xTexto_Z06, O.ID_NOTA_FISCAL" + chave +
+               " FROM DURNA_NFE.NOTA_FISCAL_OBS_CONT O WHERE O.ID_NOTA_FISCAL " + notas + semRCDC +
+               " ORDER BY O.ID_NOTA_FISCAL, O.CAMPO";
+    });
+    Q_TagsNFeAutorizaXML = criaLote("Q_TagsNFeAutorizaXML", [=](const std::string& notas) {
+        return "SELECT CASE WHEN LENGTH(DURNA.SO_NUMERO(E.CPF_CNPJ)) = 14 THEN DURNA.SO_NUMERO(E.CPF_CNPJ) "
+               "END "
+               "CNPJ_GA02,"
+               " CASE WHEN LENGTH(DURNA.SO_NUMERO(E.CPF_CNPJ)) = 11 THEN DURNA.SO_NUMERO(E.CPF_CNPJ) END "
+               "CPF_GA03,"
+               " A.ID_ENTIDADE" +
+               chave +
+               ", A.ID_NOTA_FISCAL FROM DURNA_NFE.NOTA_FISCAL_AUTORIZA_XML A"
+               " JOIN DURNA_VEN.ENTIDADE E ON E.ID_ENTIDADE = A.ID_ENTIDADE"
+               " WHERE A.ID_NOTA_FISCAL " +
+               notas + " ORDER BY A.ID_NOTA_FISCAL, A.ID_ENTIDADE";
+    });
+    // In process a reference query leaves out the keys the note referenced before it: one note at a time.
+    auto referencias = [&](const char* nome, const char* tipo) {
+        if (nativo)
+            return cria(nome, tagsnfe::Referencias(tipo, true, "= :id_nota_fiscal"));
+        const std::string t = tipo;
+        return criaLote(nome,
+                        [t](const std::string& notas) { return tagsnfe::Referencias(t, false, notas); });
+    };
+    Q_TagsNFeRefComplementoEntrada = referencias("Q_TagsNFeRefComplementoEntrada", "CE");
+    Q_nfRef_Exportacao_indireta = referencias("Q_nfRef_Exportacao_indireta", "EI");
+    Q_TagsNFeRefDevolucao = referencias("Q_TagsNFeRefDevolucao", "DV");
+    Q_TagsNFeRefEntradaDocumentos = referencias("Q_TagsNFeRefEntradaDocumentos", "EN");
+    Q_TagsNFeRefSaidaDocumentos = referencias("Q_TagsNFeRefSaidaDocumentos", "SA");
+    Q_TagsNFeRefECF = referencias("Q_TagsNFeRefECF", "EC");
+    Q_TagsNFeRefCupom = referencias("Q_TagsNFeRefCupom", "CP");
+    Q_TagsNFeRefNotasProdutor = referencias("Q_TagsNFeRefNotasProdutor", "PR");
+    Q_TagsNFeRefDevolucaoExportIndireta = referencias("Q_TagsNFeRefDevolucaoExportIndireta", "DI");
+    // In process the payer's data depends on the company and model: the notes of each are read apart.
+    Q_TagsNFePagamentoCartao = cria("Q_TagsNFePagamentoCartao", "");
+    Q_ParteNFe = cria("Q_ParteNFe", "");
     Q_Parte_YB = cria("Q_Parte_YB", "SELECT :CNPJ_INTERMED CNPJ_YB02, :ID_PERFIL idCadIntTran_YB03, 1" +
                                         chave + " FROM DUAL WHERE :ENVIOU_B25C = '1'");
     // The CSRT stays out of the window's parameter query: it is read only to form the hash.
     csrt_ = cria("Q_CSRT", "SELECT P.CSRT_RESP_TECNICO FROM DURNA_NFE.PARAMETROS P"
                            " WHERE P.CODIGO_EMPRESA = :codigo_empresa");
+    credPresumido_ = criaLote("Q_CredPresumidoLoteTX2", [](const std::string& notas) {
+        return "SELECT L.CODIGO_EMPRESA, L.ENVIA_GRUPO_CRED_PRESUMIDO_XML FROM DURNA_FIS.PARAMETRO_LIVROS L"
+               " WHERE L.CODIGO_EMPRESA IN (SELECT NF.CODIGO_EMPRESA FROM DURNA_NFE.NOTA_FISCAL NF"
+               " WHERE NF.ID_NOTA_FISCAL " +
+               notas + ")";
+    });
     // The text is stored on each note of a lot: its statement is kept prepared.
     gravacao_ =
         cria("Q_GravaTX2NFe",
              "UPDATE DURNA_NFE.NOTA_FISCAL SET ARQUIVO_TX2 = :arquivo_tx2 WHERE ID_NOTA_FISCAL = :id_nota");
 }
+
+TTX2NFe::~TTX2NFe() = default;
 
 void TTX2NFe::log(const std::string& texto, vcl::TColor cor) const {
     if (exibirLog)
@@ -451,55 +521,222 @@ void TTX2NFe::gravarTX2NFe(const TNFe& nota) {
     gravacao_->ParamByName("arquivo_tx2").Clear();
 }
 
+void TTX2NFe::iniciarLoteTX2(const std::vector<int32_t>& notas) {
+    lote_ = std::make_unique<LoteTX2NFe>(notas);
+}
+
+void TTX2NFe::encerrarLoteTX2() {
+    lote_.reset();
+}
+
+TLoteAbertoTX2NFe::TLoteAbertoTX2NFe(TTX2NFe& tx2, db::TDataSet& notas) : tx2_(tx2) {
+    std::vector<int32_t> ids;
+    for (notas.First(); !notas.Eof(); notas.Next())
+        ids.push_back(static_cast<int32_t>(notas.FieldByName("ID_NOTA_FISCAL")->AsInteger()));
+    notas.First();
+    tx2_.iniciarLoteTX2(ids);
+}
+
+std::string TTX2NFe::textoAmbiente() const {
+    std::string texto = lblAmbiente;
+    if (texto.empty() && ambienteServico)
+        texto = ambienteServico();
+    return texto.empty() ? "P" : texto;
+}
+
+LoteTX2NFe& TTX2NFe::loteDaNota(int32_t id_nota, const std::string& letra,
+                                std::unique_ptr<LoteTX2NFe>& avulso) {
+    LoteTX2NFe* lote = lote_ && lote_->Contem(id_nota) ? lote_.get() : nullptr;
+    if (!lote) {
+        avulso = std::make_unique<LoteTX2NFe>(std::vector<int32_t>{id_nota});
+        lote = avulso.get();
+    }
+    // What the lot read depends on these; the window does not change them within a send.
+    std::string leitura = ambiente() + "|" + letra + "|" + (impressoraPadraoEdocSelecionada ? "1" : "0");
+    if (Q_Parametros)
+        for (const char* campo : {"CODIGO_EMPRESA", "IDENTIFICACAO_AMBIENTE_NFE", "ENVIA_HASH_RESP_TECNICO"})
+            leitura += "|" + Q_Parametros->FieldByName(campo)->AsString();
+    if (lote->leitura != leitura) {
+        *lote = LoteTX2NFe(lote->Notas());
+        lerLote(*lote, letra);
+        lote->leitura = leitura;
+    }
+    return *lote;
+}
+
+void TTX2NFe::lerLote(LoteTX2NFe& lote, const std::string& letra) {
+    const std::string notas = "IN " + ListaNotasSQL(lote.Notas().size());
+    for (auto& [q, texto] : textosLote_)
+        DefineLote(*q, texto(notas), lote.Notas());
+    const double empresa = Q_Parametros ? Q_Parametros->FieldByName("CODIGO_EMPRESA")->AsFloat() : 0;
+    {
+        Q_ParametrosVendas->Close();
+        Q_ParametrosVendas->ParamByName("codigo_empresa").SetAsFloat(empresa);
+        Q_ParametrosVendas->Open();
+        Fecha fecha(*Q_ParametrosVendas);
+        if (!Q_ParametrosVendas->IsEmpty()) {
+            lote.naoEnviaTransp = static_cast<int>(
+                Q_ParametrosVendas->FieldByName("NAO_ENVIAR_TRANSP_OP_INTERMUN")->Value().AsInteger(0));
+            lote.pessoaFisica = Q_ParametrosVendas->FieldByName("TIPO_PESSOA")->AsString() == "F";
+        }
+    }
+    lote.impressora = impressoraEdoc();
+    if (Q_Parametros && Q_Parametros->FieldByName("ENVIA_HASH_RESP_TECNICO")->Value().AsInteger(0) == 1) {
+        csrt_->Close();
+        csrt_->ParamByName("codigo_empresa").SetAsFloat(empresa);
+        csrt_->Open();
+        Fecha fecha(*csrt_);
+        lote.csrt = csrt_->FieldByName("CSRT_RESP_TECNICO")->AsString();
+    }
+    Percorre(*notasLote_, [&](const db::TDataSet& q) {
+        NotaDoLoteTX2& d = lote.Nota(static_cast<int32_t>(q.FieldByName("ID_NOTA_FISCAL")->AsInteger()));
+        const rtl::Variant modelo = q.FieldByName("MODELO")->Value();
+        d.modelo = modelo.IsNull() ? "55" : modelo.AsString();
+        d.empresa = q.FieldByName("CODIGO_EMPRESA")->Value().AsFloat(0);
+        d.tipoDocumento = q.FieldByName("TIPO_DOCUMENTO")->Value().AsFloat(0);
+        d.cnpjIntermediador = q.FieldByName("CNPJ_INTERMEDIADOR")->AsString();
+        d.identificacaoPerfil = q.FieldByName("IDENTIFICACAO_PERFIL")->AsString();
+    });
+    auto existe = [&](db::TQuery* q, int NotaDoLoteTX2::*flag) {
+        Percorre(*q, [&](const db::TDataSet& r) {
+            lote.Nota(NotaDaLinha(r)).*flag = r.Fields()[0]->IsNull() ? 0 : 1;
+        });
+    };
+    existe(Q_existeCST900, &NotaDoLoteTX2::existeCST900);
+    existe(Q_ExisteCST51, &NotaDoLoteTX2::existeCST51);
+    existe(Q_ExisteCSTMonofasica, &NotaDoLoteTX2::existeCSTMonofasica);
+    bool credPresumido = !nativo;
+    if (nativo) {
+        try {
+            Percorre(*Qr_ReformaTributariaAtiva, [&](const db::TDataSet& q) {
+                lote.Nota(NotaDaLinha(q)).reformaTributaria =
+                    static_cast<int>(q.FieldByName("TRIBUTARIA_ATIVA")->Value().AsInteger(0));
+            });
+        } catch (const std::exception&) {
+            for (auto& [id, d] : lote.dados)
+                d.reformaTributaria = 0;
+        }
+        Percorre(*credPresumido_, [&](const db::TDataSet& q) {
+            const bool envia = q.Fields()[1]->Value().AsInteger(0) == 1;
+            lote.credPresumidoPorEmpresa[q.Fields()[0]->AsFloat()] = envia;
+            credPresumido = credPresumido || envia;
+        });
+    }
+    // The items, by tax-reform switch: the item query takes it as its parameter.
+    std::map<int, std::vector<int32_t>> porReforma;
+    for (const auto& [id, d] : lote.dados)
+        porReforma[d.reformaTributaria].push_back(id);
+    for (const auto& [reforma, ids] : porReforma) {
+        DefineLote(*Q_TagsNFeItem, tagsnfe::Itens(nativo, "IN " + ListaNotasSQL(ids.size())), ids);
+        if (nativo)
+            Define(*Q_TagsNFeItem, "REFORMA_TRIBUTARIA_ATIVA", reforma);
+        Percorre(*Q_TagsNFeItem, [&](const db::TDataSet& q) {
+            const auto item = static_cast<int64_t>(q.Fields()[q.FieldCount() - 2]->AsFloat());
+            lote.Nota(NotaDaLinha(q)).itens.emplace_back(item, Campos(q, 2));
+        });
+    }
+    GruposItensTX2& g = lote.grupos;
+    auto porItem = [](db::TQuery& q, LinhasPorItem& destino, const char* parte) {
+        Percorre(q, [&](const db::TDataSet& r) {
+            destino[ItemDaLinha(r)].push_back(parte ? CamposDaParte(parte, r) : Campos(r, 1));
+        });
+    };
+    porItem(*Q_TagsNFeItemDI, g.di, nullptr);
+    porItem(*Q_TagsNFeItemDIAdicoes, g.adicoes, "ADI");
+    if (credPresumido)
+        porItem(*Q_TagsNFeItemCredPresumido, g.credPresumido, "I05G");
+    porItem(*Q_TagsNFeItemExportacao, g.exportacao, nullptr);
+    porItem(*Q_DetExportIndireta, g.exportacaoIndireta, "ExportInd");
+    porItem(*Q_TagsNFeItemIndicadorOrigemCombustivel, g.origemCombustivel, "LA18");
+    porItem(*Q_TagsNfeItemRastro, g.rastro, "I80");
+    Percorre(*Q_buscaDrawBack, [&](const db::TDataSet& q) {
+        g.drawback[ItemDaLinha(q)] = q.FieldByName("numero_drawnback")->Value().AsString();
+    });
+    // What hangs from the notes: `chaves` is 1 where the note is the key, 2 where it follows the key.
+    auto porNota = [&](db::TQuery& q, std::vector<CamposTX2> NotaDoLoteTX2::*destino, int chaves) {
+        Percorre(q, [&](const db::TDataSet& r) {
+            (lote.Nota(NotaDaLinha(r)).*destino).push_back(Campos(r, chaves));
+        });
+    };
+    if (nativo)
+        porNota(*Q_NFeTagsGTA, &NotaDoLoteTX2::gta, 1);
+    Q_TagsNFeFatura->ParamByName("ambiente")
+        .SetValue(Q_Parametros ? Q_Parametros->FieldByName("IDENTIFICACAO_AMBIENTE_NFE")->Value()
+                               : rtl::Variant(2));
+    porNota(*Q_TagsNFeFatura, &NotaDoLoteTX2::fatura, 1);
+    porNota(*Q_TagsNFeDuplicatas, &NotaDoLoteTX2::duplicatas, 2);
+    porNota(*Q_TagsNFeExportacao, &NotaDoLoteTX2::exportacao, 1);
+    porNota(*Q_ObsCont, &NotaDoLoteTX2::obsCont, 1);
+    porNota(*Q_TagsNFeAutorizaXML, &NotaDoLoteTX2::autXml, 2);
+    if (!nativo)
+        for (db::TQuery* q : referencias())
+            porNota(*q, &NotaDoLoteTX2::referencias, 2);
+    // The payments; in process by company and model, which the payer's data takes.
+    std::map<std::pair<double, std::string>, std::vector<int32_t>> porEmpresa;
+    for (const auto& [id, d] : lote.dados)
+        porEmpresa[nativo ? std::make_pair(d.empresa, d.modelo) : std::make_pair(0.0, std::string())]
+            .push_back(id);
+    for (const auto& [chave, ids] : porEmpresa) {
+        const std::string lista = "IN " + ListaNotasSQL(ids.size());
+        for (bool cartao : {true, false}) {
+            db::TQuery& q = cartao ? *Q_TagsNFePagamentoCartao : *Q_ParteNFe;
+            DefineLote(q, tagsnfe::Pagamentos(cartao, nativo, lista), ids);
+            Define(q, "EMPRESA", chave.first);
+            Define(q, "MODELO_DOC", chave.second);
+            Define(q, "AMBIENTE", letra);
+            Percorre(q, [&](const db::TDataSet& r) {
+                NotaDoLoteTX2& d = lote.Nota(NotaDaLinha(r));
+                (cartao ? d.cartoes : d.pagamentos)
+                    .push_back({Campos(r, 2), rtl::Trim(r.FieldByName("TPAG_YA02")->AsString())});
+            });
+        }
+    }
+}
+
+rtl::TDateTime TTX2NFe::vigenciaIntermediador(LoteTX2NFe& lote, const NotaDoLoteTX2& d,
+                                              const std::string& letra) {
+    const auto chave = std::make_tuple(d.modelo, letra, d.empresa);
+    const auto it = lote.vigencias.find(chave);
+    if (it != lote.vigencias.end())
+        return it->second;
+    return lote.vigencias[chave] = dataVigenciaNotaTecnica("2020.006", d.modelo, letra, 1, d.empresa);
+}
+
+std::vector<db::TQuery*> TTX2NFe::referencias() const {
+    return {Q_TagsNFeRefComplementoEntrada,
+            Q_nfRef_Exportacao_indireta,
+            Q_TagsNFeRefDevolucao,
+            Q_TagsNFeRefEntradaDocumentos,
+            Q_TagsNFeRefSaidaDocumentos,
+            Q_TagsNFeRefECF,
+            Q_TagsNFeRefCupom,
+            Q_TagsNFeRefNotasProdutor,
+            Q_TagsNFeRefDevolucaoExportIndireta};
+}
+
 void TTX2NFe::gerarTX2NFe(TNFe& nota) {
     nota.NFe = new rtl::TStringList(); // the caller owns and frees it
     rtl::TStrings& lista = *nota.NFe;
     lista.Add("INCLUIR");
 
-    auto existe = [&](db::TQuery* q) {
-        q->Close();
-        q->ParamByName("id_nota").SetAsInteger(nota.id_nota);
-        q->Open();
-        Fecha fecha(*q);
-        return q->IsEmpty() || q->Fields()[0]->IsNull() ? 0 : 1;
-    };
-    const double empresa = Q_Parametros ? Q_Parametros->FieldByName("CODIGO_EMPRESA")->AsFloat() : 0;
-    Q_ParametrosVendas->Close();
-    Q_ParametrosVendas->ParamByName("codigo_empresa").SetAsFloat(empresa);
-    Q_ParametrosVendas->Open();
-    const int naoEnviaTransp =
-        Q_ParametrosVendas->IsEmpty()
-            ? 0
-            : static_cast<int>(
-                  Q_ParametrosVendas->FieldByName("NAO_ENVIAR_TRANSP_OP_INTERMUN")->Value().AsInteger(0));
-    const bool pessoaFisica =
-        !Q_ParametrosVendas->IsEmpty() && Q_ParametrosVendas->FieldByName("TIPO_PESSOA")->AsString() == "F";
-    Q_ParametrosVendas->Close();
+    const std::string ambienteTexto = textoAmbiente();
+    const std::string letra = rtl::UpperCase(rtl::Copy(ambienteTexto, 1, 1));
+    std::unique_ptr<LoteTX2NFe> avulso; // a note outside the open lot is a lot of its own
+    LoteTX2NFe& lote = loteDaNota(nota.id_nota, letra, avulso);
+    const NotaDoLoteTX2& d = lote.Nota(nota.id_nota);
 
     Q_TagsNFe->Close();
     Define(*Q_TagsNFe, "id_nota", nota.id_nota);
-    Define(*Q_TagsNFe, "existeCST900", existe(Q_existeCST900));
-    Define(*Q_TagsNFe, "existeCST51", existe(Q_ExisteCST51));
-    Define(*Q_TagsNFe, "existeCSTMonofasica", existe(Q_ExisteCSTMonofasica));
-    const std::string impressora = impressoraEdoc();
-    Define(*Q_TagsNFe, "impressora_edoc", impressora.empty() ? rtl::Variant() : rtl::Variant(impressora));
-    Define(*Q_TagsNFe, "NAO_ENVIA_TRANSP", naoEnviaTransp);
+    Define(*Q_TagsNFe, "existeCST900", d.existeCST900);
+    Define(*Q_TagsNFe, "existeCST51", d.existeCST51);
+    Define(*Q_TagsNFe, "existeCSTMonofasica", d.existeCSTMonofasica);
+    Define(*Q_TagsNFe, "impressora_edoc",
+           lote.impressora.empty() ? rtl::Variant() : rtl::Variant(lote.impressora));
+    Define(*Q_TagsNFe, "NAO_ENVIA_TRANSP", lote.naoEnviaTransp);
     Define(*Q_TagsNFe, "AMBIENTE", ambiente());
     Define(*Q_TagsNFe, "hashCSRT", rtl::Variant());
-    int reforma = 0;
-    if (nativo) {
-        try {
-            Qr_ReformaTributariaAtiva->Close();
-            Qr_ReformaTributariaAtiva->ParamByName("id_nota").SetAsInteger(nota.id_nota);
-            Qr_ReformaTributariaAtiva->Open();
-            reforma = static_cast<int>(
-                Qr_ReformaTributariaAtiva->FieldByName("TRIBUTARIA_ATIVA")->Value().AsInteger(0));
-            Qr_ReformaTributariaAtiva->Close();
-        } catch (const std::exception&) {
-            reforma = 0;
-        }
-        Define(*Q_TagsNFe, "REFORMA_TRIBUTARIA_ATIVA", reforma);
-    }
+    if (nativo)
+        Define(*Q_TagsNFe, "REFORMA_TRIBUTARIA_ATIVA", d.reformaTributaria);
     {
         Fecha fecha(*Q_TagsNFe);
         Q_TagsNFe->Open();
@@ -507,95 +744,51 @@ void TTX2NFe::gerarTX2NFe(TNFe& nota) {
         if (rtl::Trim(nota.chave_acesso).empty())
             throw rtl::Exception(TextosTX2::kChaveNaoGerada);
         // The hash covers the access key, known only now: the header is read again with it.
-        if (Q_Parametros && Q_Parametros->FieldByName("ENVIA_HASH_RESP_TECNICO")->Value().AsInteger(0) == 1) {
-            csrt_->Close();
-            csrt_->ParamByName("codigo_empresa").SetAsFloat(empresa);
-            csrt_->Open();
-            const std::string csrt = csrt_->FieldByName("CSRT_RESP_TECNICO")->AsString();
-            csrt_->Close();
-            if (!csrt.empty()) {
-                Q_TagsNFe->Close();
-                Define(*Q_TagsNFe, "hashCSRT", hashCSRT(csrt, nota.chave_acesso));
-                Q_TagsNFe->Open();
-            }
+        if (!lote.csrt.empty()) {
+            Q_TagsNFe->Close();
+            Define(*Q_TagsNFe, "hashCSRT", hashCSRT(lote.csrt, nota.chave_acesso));
+            Q_TagsNFe->Open();
         }
         for (Q_TagsNFe->First(); !Q_TagsNFe->Eof(); Q_TagsNFe->Next()) {
             validarCategoriaNotaEntrada(
                 static_cast<int>(Q_TagsNFe->FieldByName("tpNF_B11")->Value().AsInteger(1)), nota.id_nota);
             validarSeriePessoaFisica(
-                static_cast<int>(Q_TagsNFe->FieldByName("serie_B07")->Value().AsInteger(0)), pessoaFisica);
+                static_cast<int>(Q_TagsNFe->FieldByName("serie_B07")->Value().AsInteger(0)),
+                lote.pessoaFisica);
             adicionarCamposTX2(lista, *Q_TagsNFe);
             if (nativo)
-                gerarTX2GTA(nota);
+                gerarTX2GTA(nota, d);
             else
-                gerarTX2NotasReferenciadas(nota);
-            gerarTX2Cobranca(nota);
-            gerarTX2Exportacao(nota);
-            gerarTX2ObsCont(nota);
-            gerarTX2AutXml(nota);
+                gerarTX2NotasReferenciadas(nota, d);
+            gerarTX2Cobranca(nota, d);
+            gerarTX2Exportacao(nota, d);
+            gerarTX2ObsCont(nota, d);
+            gerarTX2AutXml(nota, d);
         }
     }
-    gerarTX2ItensNFe(nota);
+    gerarTX2ItensNFe(nota, lote);
     if (nativo)
-        gerarTX2NotasReferenciadas(nota);
-    gerarTX2PagamentoNFe(nota);
+        gerarTX2NotasReferenciadas(nota, d);
+    gerarTX2PagamentoNFe(nota, lote, ambienteTexto, letra);
     adicionarEmailNFe(nota);
     lista.Add("SALVAR");
     gravarTX2NFe(nota);
 }
 
-void TTX2NFe::gerarTX2ItensNFe(TNFe& nota) {
-    const std::string modelo = modeloDocumentoNFe(nota.id_nota);
-    const double empresa = empresaDaNotaFiscal(nota.id_nota);
+void TTX2NFe::gerarTX2ItensNFe(TNFe& nota, const LoteTX2NFe& lote) {
+    const NotaDoLoteTX2& d = lote.dados.at(nota.id_nota);
     bool credPresumido = true;
     if (nativo) {
-        auto q = std::make_unique<db::TQuery>(nullptr);
-        q->SetDatabaseName("Data_Base");
-        q->SQL().SetText("SELECT ENVIA_GRUPO_CRED_PRESUMIDO_XML FROM DURNA_FIS.PARAMETRO_LIVROS"
-                         " WHERE CODIGO_EMPRESA = :empresa");
-        q->ParamByName("empresa").SetAsFloat(empresa);
-        q->Open();
-        credPresumido = !q->IsEmpty() && q->Fields()[0]->Value().AsInteger(0) == 1;
+        const auto envia = lote.credPresumidoPorEmpresa.find(d.empresa);
+        credPresumido = envia != lote.credPresumidoPorEmpresa.end() && envia->second;
     }
-    Q_TagsNFeItem->Close();
-    Define(*Q_TagsNFeItem, "id_nota_fiscal", nota.id_nota);
-    Define(*Q_TagsNFeItem, "MODELO_DOC", modelo);
-    Define(*Q_TagsNFeItem, "AMBIENTE", ambiente());
-    Define(*Q_TagsNFeItem, "EMPRESA", empresa);
-    if (nativo) {
-        rtl::Variant reforma = 0;
-        if (db::TParam* p = Q_TagsNFe->Params().FindParam("REFORMA_TRIBUTARIA_ATIVA"))
-            reforma = p->Value();
-        Define(*Q_TagsNFeItem, "REFORMA_TRIBUTARIA_ATIVA", reforma);
-    }
-    GruposItens grupos;
-    grupos.di = LePorItem(*Q_TagsNFeItemDI, nota.id_nota, adicionarCamposTX2);
-    grupos.adicoes = LePorItem(*Q_TagsNFeItemDIAdicoes, nota.id_nota, PartePorLinha("ADI"));
-    if (credPresumido)
-        grupos.credPresumido = LePorItem(*Q_TagsNFeItemCredPresumido, nota.id_nota, PartePorLinha("I05G"));
-    grupos.exportacao = LePorItem(*Q_TagsNFeItemExportacao, nota.id_nota, adicionarCamposTX2);
-    grupos.exportacaoIndireta = LePorItem(*Q_DetExportIndireta, nota.id_nota, PartePorLinha("ExportInd"));
-    grupos.origemCombustivel =
-        LePorItem(*Q_TagsNFeItemIndicadorOrigemCombustivel, nota.id_nota, PartePorLinha("LA18"));
-    grupos.rastro = LePorItem(*Q_TagsNfeItemRastro, nota.id_nota, PartePorLinha("I80"));
-    {
-        abrirTagsTX2(*Q_buscaDrawBack, {{"id_nota_fiscal", nota.id_nota}});
-        Fecha fecha(*Q_buscaDrawBack);
-        for (; !Q_buscaDrawBack->Eof(); Q_buscaDrawBack->Next())
-            grupos.drawback[ItemDaLinha(*Q_buscaDrawBack)] =
-                Q_buscaDrawBack->FieldByName("numero_drawnback")->Value().AsString();
-    }
-    Fecha fecha(*Q_TagsNFeItem);
-    Q_TagsNFeItem->Open();
     rtl::TStrings& lista = *nota.NFe;
-    for (Q_TagsNFeItem->First(); !Q_TagsNFeItem->Eof(); Q_TagsNFeItem->Next()) {
-        // the key is the query's last column
-        const double item = Q_TagsNFeItem->Fields()[Q_TagsNFeItem->FieldCount() - 1]->AsFloat();
+    for (const auto& [item, campos] : d.itens) {
         lista.Add("INCLUIRITEM");
-        adicionarCamposTX2(lista, *Q_TagsNFeItem);
+        Acrescenta(lista, campos);
         if (nativo)
-            gerarTX2DFeReferenciadoItem(nota, item);
-        AcrescentaGruposDoItem(lista, grupos, static_cast<int64_t>(item));
+            gerarTX2DFeReferenciadoItem(nota, static_cast<double>(item));
+        AcrescentaGruposDoItem(lista, lote.grupos, item, credPresumido);
         lista.Add("SALVARITEM");
     }
 }
@@ -610,102 +803,79 @@ void TTX2NFe::gerarTX2DFeReferenciadoItem(TNFe& nota, double id_item_nota) {
     adicionarCamposTX2(*nota.NFe, *Q_TagsNFeItemDfeRef);
 }
 
-void TTX2NFe::gerarTX2GTA(TNFe& nota) {
-    abrirTagsTX2(*Q_NFeTagsGTA, {{"ID_NOTA_FISCAL", nota.id_nota}});
-    Fecha fecha(*Q_NFeTagsGTA);
-    if (!Q_NFeTagsGTA->IsEmpty())
-        adicionarCamposTX2(*nota.NFe, *Q_NFeTagsGTA);
+void TTX2NFe::gerarTX2GTA(TNFe& nota, const NotaDoLoteTX2& d) {
+    if (!d.gta.empty())
+        Acrescenta(*nota.NFe, d.gta.front());
 }
 
-void TTX2NFe::gerarTX2Cobranca(TNFe& nota) {
-    Q_TagsNFeFatura->Close();
-    Q_TagsNFeFatura->ParamByName("id_nota_fiscal").SetAsInteger(nota.id_nota);
-    Q_TagsNFeFatura->ParamByName("ambiente")
-        .SetValue(Q_Parametros ? Q_Parametros->FieldByName("IDENTIFICACAO_AMBIENTE_NFE")->Value()
-                               : rtl::Variant(2));
-    Q_TagsNFeFatura->Open();
-    Fecha fecha(*Q_TagsNFeFatura);
-    if (Q_TagsNFeFatura->IsEmpty())
+void TTX2NFe::gerarTX2Cobranca(TNFe& nota, const NotaDoLoteTX2& d) {
+    if (d.fatura.empty())
         return;
     rtl::TStrings& lista = *nota.NFe;
-    lista.Add("INCLUIRCOBRANCA");
-    adicionarCamposTX2(lista, *Q_TagsNFeFatura);
-    lista.Add("SALVARCOBRANCA");
-    abrirTagsTX2(*Q_TagsNFeDuplicatas, {{"id_nota_fiscal", nota.id_nota}});
-    Fecha fechaDup(*Q_TagsNFeDuplicatas);
-    for (; !Q_TagsNFeDuplicatas->Eof(); Q_TagsNFeDuplicatas->Next()) {
-        lista.Add("INCLUIRCOBRANCA");
-        adicionarCamposTX2(lista, *Q_TagsNFeDuplicatas);
-        lista.Add("SALVARCOBRANCA");
-    }
+    for (const std::vector<CamposTX2>* linhas : {&d.fatura, &d.duplicatas})
+        for (const CamposTX2& campos : *linhas) {
+            lista.Add("INCLUIRCOBRANCA");
+            Acrescenta(lista, campos);
+            lista.Add("SALVARCOBRANCA");
+            if (linhas == &d.fatura)
+                break; // the invoice's first row only
+        }
 }
 
-void TTX2NFe::gerarTX2Exportacao(TNFe& nota) {
-    abrirTagsTX2(*Q_TagsNFeExportacao, {{"id_nota_fiscal", nota.id_nota}});
-    Fecha fecha(*Q_TagsNFeExportacao);
-    if (!Q_TagsNFeExportacao->IsEmpty())
-        adicionarCamposTX2(*nota.NFe, *Q_TagsNFeExportacao);
+void TTX2NFe::gerarTX2Exportacao(TNFe& nota, const NotaDoLoteTX2& d) {
+    if (!d.exportacao.empty())
+        Acrescenta(*nota.NFe, d.exportacao.front());
 }
 
-void TTX2NFe::gerarTX2ObsCont(TNFe& nota) {
-    abrirTagsTX2(*Q_ObsCont, {{"id_nota_fiscal", nota.id_nota}});
-    Fecha fecha(*Q_ObsCont);
+void TTX2NFe::gerarTX2ObsCont(TNFe& nota, const NotaDoLoteTX2& d) {
     if (!nativo) {
-        if (!Q_ObsCont->IsEmpty())
-            adicionarCamposTX2(*nota.NFe, *Q_ObsCont);
+        if (!d.obsCont.empty())
+            Acrescenta(*nota.NFe, d.obsCont.front());
         return;
     }
-    for (; !Q_ObsCont->Eof(); Q_ObsCont->Next())
-        Parte(*nota.NFe, "OBSCONT", *Q_ObsCont);
+    for (const CamposTX2& campos : d.obsCont)
+        Parte(*nota.NFe, "OBSCONT", campos);
 }
 
-void TTX2NFe::gerarTX2AutXml(TNFe& nota) {
-    abrirTagsTX2(*Q_TagsNFeAutorizaXML, {{"id_nota_fiscal", nota.id_nota}});
-    Fecha fecha(*Q_TagsNFeAutorizaXML);
-    for (; !Q_TagsNFeAutorizaXML->Eof(); Q_TagsNFeAutorizaXML->Next())
-        Parte(*nota.NFe, "AUTXML", *Q_TagsNFeAutorizaXML);
+void TTX2NFe::gerarTX2AutXml(TNFe& nota, const NotaDoLoteTX2& d) {
+    for (const CamposTX2& campos : d.autXml)
+        Parte(*nota.NFe, "AUTXML", campos);
 }
 
-void TTX2NFe::gerarTX2NotasReferenciadas(TNFe& nota) {
-    db::TQuery* consultas[] = {Q_TagsNFeRefComplementoEntrada,
-                               Q_nfRef_Exportacao_indireta,
-                               Q_TagsNFeRefDevolucao,
-                               Q_TagsNFeRefEntradaDocumentos,
-                               Q_TagsNFeRefSaidaDocumentos,
-                               Q_TagsNFeRefECF,
-                               Q_TagsNFeRefCupom,
-                               Q_TagsNFeRefNotasProdutor,
-                               Q_TagsNFeRefDevolucaoExportIndireta};
+void TTX2NFe::gerarTX2NotasReferenciadas(TNFe& nota, const NotaDoLoteTX2& d) {
+    if (!nativo) {
+        for (const CamposTX2& campos : d.referencias)
+            Parte(*nota.NFe, "Nref", campos);
+        return;
+    }
+    // In process each query leaves out the keys stored before it, so they are read one note at a time.
     struct LimpaChave33 {
-        bool ativo;
         ~LimpaChave33() {
-            if (!ativo)
-                return;
             try {
                 LimpaClausulaIn(33);
             } catch (...) {
             }
         }
-    } limpa{nativo};
-    for (db::TQuery* q : consultas) {
+    } limpa;
+    for (db::TQuery* q : referencias()) {
         abrirTagsTX2(*q, {{"id_nota_fiscal", nota.id_nota}});
         Fecha fecha(*q);
         for (; !q->Eof(); q->Next()) {
-            if (nativo && q != Q_TagsNFeRefECF) {
+            if (q != Q_TagsNFeRefECF) {
                 const db::TField* chave = q->FindField("refNFe_BA02");
                 if (chave && !chave->IsNull())
                     InsereClausulaIn(33, rtl::Variant(chave->AsString()));
             }
-            Parte(*nota.NFe, "Nref", *q);
+            Parte(*nota.NFe, "Nref", Campos(*q, 2));
         }
     }
 }
 
-void TTX2NFe::checaMeioPagamento(db::TDataSet& q, rtl::TDateTime vigencia, const std::string& ambienteTexto,
-                                 int32_t id_nota) {
-    if (q.IsEmpty())
+void TTX2NFe::checaMeioPagamento(const std::vector<PagamentoTX2>& pagamentos, rtl::TDateTime vigencia,
+                                 const std::string& ambienteTexto, int32_t id_nota) {
+    if (pagamentos.empty())
         return;
-    const std::string tipo = rtl::Trim(q.FieldByName("TPAG_YA02")->AsString());
+    const std::string& tipo = pagamentos.front().tipo;
     if ((tipo == "16" || tipo == "17" || tipo == "18" || tipo == "19") && rtl::Now() < vigencia) {
         log(std::string(TextosTX2::kMeioPagamento) + rtl::FormatDateTime("dd/mm/yyyy hh:nn:ss", vigencia) +
                 " para o ambiente de " + ambienteTexto + ".",
@@ -715,7 +885,9 @@ void TTX2NFe::checaMeioPagamento(db::TDataSet& q, rtl::TDateTime vigencia, const
     }
 }
 
-void TTX2NFe::gerarTX2PagamentoNFe(TNFe& nota) {
+void TTX2NFe::gerarTX2PagamentoNFe(TNFe& nota, LoteTX2NFe& lote, const std::string& ambienteTexto,
+                                   const std::string& letra) {
+    const NotaDoLoteTX2& d = lote.Nota(nota.id_nota);
     rtl::TStrings& lista = *nota.NFe;
     int linhaIntermed = -1;
     for (int i = 0; i < lista.Count(); ++i)
@@ -724,39 +896,27 @@ void TTX2NFe::gerarTX2PagamentoNFe(TNFe& nota) {
             break;
         }
     std::string indicador = linhaIntermed >= 0 && lista.ValueFromIndex(linhaIntermed) == "1" ? "1" : "0";
-    std::string ambienteTexto = lblAmbiente;
-    if (ambienteTexto.empty() && ambienteServico)
-        ambienteTexto = ambienteServico();
-    if (ambienteTexto.empty())
-        ambienteTexto = "P";
-    const std::string letra = rtl::UpperCase(rtl::Copy(ambienteTexto, 1, 1));
-    const std::string modelo = modeloDocumentoNFe(nota.id_nota);
-    const double empresa = empresaDaNotaFiscal(nota.id_nota);
-    rtl::TDateTime vigencia = dataVigenciaNotaTecnica("2020.006", modelo, letra, 1, empresa);
-    const std::string cnpjIntermed = cnpjIntermediadorNotaFiscal(nota.id_nota);
-    const std::string perfil = identificacaoPerfilNotaFiscal(nota.id_nota);
-    auto abre = [&](db::TQuery& q) {
-        q.Close();
-        Define(q, "id_nota_fiscal", nota.id_nota);
-        Define(q, "ENVIOU_B25C", indicador);
-        Define(q, "CNPJ_INTERMED", cnpjIntermed.empty() ? rtl::Variant() : rtl::Variant(cnpjIntermed));
-        Define(q, "EMPRESA", empresa);
-        Define(q, "MODELO_DOC", modelo);
-        Define(q, "AMBIENTE", letra);
-        Define(q, "ID_PERFIL", perfil.empty() ? rtl::Variant() : rtl::Variant(perfil));
-        q.Open();
-    };
-    const bool saida = tipoDocumentoNFe(nota.id_nota) == 1;
-    abre(*Q_TagsNFePagamentoCartao);
-    Fecha fechaCartao(*Q_TagsNFePagamentoCartao);
-    Fecha fechaYB(*Q_Parte_YB);
-    if (!Q_TagsNFePagamentoCartao->IsEmpty()) {
-        checaMeioPagamento(*Q_TagsNFePagamentoCartao, vigencia, ambienteTexto, nota.id_nota);
-        abre(*Q_Parte_YB);
-        for (; !Q_TagsNFePagamentoCartao->Eof(); Q_TagsNFePagamentoCartao->Next())
-            Parte(lista, "YA", *Q_TagsNFePagamentoCartao);
-        if (indicador == "1" && saida && rtl::Now() >= vigencia && !Q_Parte_YB->IsEmpty())
+    const rtl::TDateTime vigencia = vigenciaIntermediador(lote, d, letra);
+    const bool saida = d.tipoDocumento == 1;
+    // The intermediary's part, read only where it is written.
+    auto parteYB = [&] {
+        Q_Parte_YB->Close();
+        Define(*Q_Parte_YB, "ENVIOU_B25C", indicador);
+        Define(*Q_Parte_YB, "CNPJ_INTERMED",
+               d.cnpjIntermediador.empty() ? rtl::Variant() : rtl::Variant(d.cnpjIntermediador));
+        Define(*Q_Parte_YB, "ID_PERFIL",
+               d.identificacaoPerfil.empty() ? rtl::Variant() : rtl::Variant(d.identificacaoPerfil));
+        Q_Parte_YB->Open();
+        Fecha fecha(*Q_Parte_YB);
+        if (!Q_Parte_YB->IsEmpty())
             Parte(lista, "YB", *Q_Parte_YB);
+    };
+    if (!d.cartoes.empty()) {
+        checaMeioPagamento(d.cartoes, vigencia, ambienteTexto, nota.id_nota);
+        for (const PagamentoTX2& p : d.cartoes)
+            Parte(lista, "YA", p.campos);
+        if (indicador == "1" && saida && rtl::Now() >= vigencia)
+            parteYB();
         return;
     }
     if (!(vigencia > rtl::EncodeDate(2021, 1, 1) && DataHoraServidor() >= vigencia)) {
@@ -764,12 +924,9 @@ void TTX2NFe::gerarTX2PagamentoNFe(TNFe& nota) {
             lista.Delete(linhaIntermed);
         indicador = "0";
     }
-    abre(*Q_ParteNFe);
-    Fecha fechaParte(*Q_ParteNFe);
-    checaMeioPagamento(*Q_ParteNFe, vigencia, ambienteTexto, nota.id_nota);
-    abre(*Q_Parte_YB);
-    for (; !Q_ParteNFe->Eof(); Q_ParteNFe->Next())
-        Parte(lista, "YA", *Q_ParteNFe);
-    if (indicador == "1" && saida && !Q_Parte_YB->IsEmpty())
-        Parte(lista, "YB", *Q_Parte_YB);
+    checaMeioPagamento(d.pagamentos, vigencia, ambienteTexto, nota.id_nota);
+    for (const PagamentoTX2& p : d.pagamentos)
+        Parte(lista, "YA", p.campos);
+    if (indicador == "1" && saida)
+        parteYB();
 }

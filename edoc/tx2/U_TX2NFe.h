@@ -3,11 +3,13 @@
 // column per TX2 field, named as the field, with the values already as text; the last column of each
 // is its key and is never written. `nativo` picks the in-process manager's queries and steps.
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "edoc/U_GerenciadorEdoc.h"
+#include "edoc/tx2/U_TX2NFeLote.h"
 #include "platform/db/DBTables.h"
 #include "platform/rtl/Classes.h"
 #include "platform/vcl/Graphics.h"
@@ -29,6 +31,7 @@ std::string hashCSRT(const std::string& csrt, const std::string& chaveAcesso);
 class TTX2NFe : public rtl::TComponent {
 public:
     TTX2NFe(rtl::TComponent* owner, bool nativo);
+    ~TTX2NFe() override;
     std::string ClassName() const override { return "TTX2NFe"; }
 
     const bool nativo;
@@ -63,24 +66,54 @@ public:
     // Server window: "NumLote=" and the next lot number, which it answers.
     double adicionarNumeroLoteTX2(rtl::TStrings& lista);
 
-    void gerarTX2ItensNFe(TNFe& nota);
-    void gerarTX2NotasReferenciadas(TNFe& nota);
-    void gerarTX2Cobranca(TNFe& nota);
-    void gerarTX2Exportacao(TNFe& nota);
-    void gerarTX2ObsCont(TNFe& nota);
-    void gerarTX2AutXml(TNFe& nota);
-    void gerarTX2PagamentoNFe(TNFe& nota);
-    void gerarTX2GTA(TNFe& nota);
+    // The notes of a lot about to be built: until encerrarLoteTX2, their builds take what each table gives
+    // them from one read for the whole lot, made at the first of them. Any other note is a lot of its own.
+    void iniciarLoteTX2(const std::vector<int32_t>& notas);
+    void encerrarLoteTX2();
+
+    void gerarTX2ItensNFe(TNFe& nota, const LoteTX2NFe& lote);
+    void gerarTX2NotasReferenciadas(TNFe& nota, const NotaDoLoteTX2& dados);
+    void gerarTX2Cobranca(TNFe& nota, const NotaDoLoteTX2& dados);
+    void gerarTX2Exportacao(TNFe& nota, const NotaDoLoteTX2& dados);
+    void gerarTX2ObsCont(TNFe& nota, const NotaDoLoteTX2& dados);
+    void gerarTX2AutXml(TNFe& nota, const NotaDoLoteTX2& dados);
+    void gerarTX2PagamentoNFe(TNFe& nota, LoteTX2NFe& lote, const std::string& ambienteTexto,
+                              const std::string& letra);
+    void gerarTX2GTA(TNFe& nota, const NotaDoLoteTX2& dados);
     void gerarTX2DFeReferenciadoItem(TNFe& nota, double id_item_nota);
 
 private:
     std::string ambiente() const; // "P" or "H"
+    // The environment the payments are checked for: the label, else the service's, else "P".
+    std::string textoAmbiente() const;
     std::string impressoraEdoc();
     void log(const std::string& texto, vcl::TColor cor = vcl::clBlack) const;
-    void checaMeioPagamento(db::TDataSet& q, rtl::TDateTime vigencia, const std::string& ambienteTexto,
-                            int32_t id_nota);
+    LoteTX2NFe& loteDaNota(int32_t id_nota, const std::string& letra, std::unique_ptr<LoteTX2NFe>& avulso);
+    void lerLote(LoteTX2NFe& lote, const std::string& letra);
+    rtl::TDateTime vigenciaIntermediador(LoteTX2NFe& lote, const NotaDoLoteTX2& dados,
+                                         const std::string& letra);
+    std::vector<db::TQuery*> referencias() const;
+    void checaMeioPagamento(const std::vector<PagamentoTX2>& pagamentos, rtl::TDateTime vigencia,
+                            const std::string& ambienteTexto, int32_t id_nota);
     db::TQuery* csrt_ = nullptr;
     db::TQuery* gravacao_ = nullptr;
+    db::TQuery* notasLote_ = nullptr;
+    db::TQuery* credPresumido_ = nullptr;
+    // The queries read once a lot, with the texts that take the lot's notes.
+    std::vector<std::pair<db::TQuery*, std::function<std::string(const std::string&)>>> textosLote_;
+    std::unique_ptr<LoteTX2NFe> lote_;
+};
+
+// A send's lot, open on the builder while the send builds the notes of `notas` (by ID_NOTA_FISCAL).
+class TLoteAbertoTX2NFe {
+public:
+    TLoteAbertoTX2NFe(TTX2NFe& tx2, db::TDataSet& notas);
+    ~TLoteAbertoTX2NFe() { tx2_.encerrarLoteTX2(); }
+    TLoteAbertoTX2NFe(const TLoteAbertoTX2NFe&) = delete;
+    TLoteAbertoTX2NFe& operator=(const TLoteAbertoTX2NFe&) = delete;
+
+private:
+    TTX2NFe& tx2_;
 };
 
 namespace TextosTX2 {

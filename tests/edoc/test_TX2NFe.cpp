@@ -119,6 +119,55 @@ TEST_F(TX2NFeTest, InvoiceWithoutInstalmentsAndSimpleNote) {
     EXPECT_NE(tx2.find("INFCPL_Z03=Pedido 77 entrega pela manhã\n"), std::string::npos);
 }
 
+// A lot reads its tables once for all its notes, and each note's text is still the note's own: in a lot with
+// notes of other contents around them, the reference notes come out as their reference files, and a note
+// outside the open lot is built on its own.
+TEST_F(TX2NFeTest, EachNoteOfALotIsWrittenAsItsOwn) {
+    for (int id : {499, 501, 502, 505})
+        nfeteste::AdicionaNota(Db(), {.id = id});
+    nfeteste::AdicionaNota(Db(), {.id = 503, .itens = 1, .completa = false});
+    Db().Execute("INSERT INTO DURNA_NFE.NOTA_FISCAL_DUPLICATA VALUES (503, 1, SYSDATE, 0)");
+    auto* g = Gerador(false);
+    g->iniciarLoteTX2({499, 501, 503, 505});
+    for (const auto& [id, referencia] : {std::pair{501, "nfe_servidor.tx2"}, {503, "nfe_simples.tx2"}}) {
+        auto m = vcl::MatchDump(Gera(*g, id), Esperado(referencia));
+        EXPECT_TRUE(m.Ok) << id << m.Message;
+        ExpectTodasFechadas(*g);
+    }
+    // 502 is not in the lot
+    const std::string fora = Gera(*g, 502);
+    EXPECT_NE(fora.find("NNF_B08=502\n"), std::string::npos);
+    EXPECT_EQ(fora.find("NNF_B08=501\n"), std::string::npos);
+    g->encerrarLoteTX2();
+
+    Db().Execute("UPDATE DURNA_FIS.EMPRESA SET UF = 'SP' WHERE CODIGO_EMPRESA = 1");
+    Db().Execute("INSERT INTO DURNA_FIS.PARAMETRO_LIVROS VALUES (1, 1)");
+    auto* nativo = Gerador(true);
+    nativo->iniciarLoteTX2({499, 502, 503});
+    auto m = vcl::MatchDump(Gera(*nativo, 502), Esperado("nfe_nativo.tx2"));
+    EXPECT_TRUE(m.Ok) << m.Message;
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM DURNA.CLAUSULA_IN WHERE CHAVE = 33").AsInteger(), 0);
+    ExpectTodasFechadas(*nativo);
+    nativo->encerrarLoteTX2();
+}
+
+// In process the tax-reform fields of the items follow each note's own issue date, also within one lot.
+TEST_F(TX2NFeTest, TheReformSwitchOfALotIsEachNotesOwn) {
+    for (int id : {570, 571})
+        nfeteste::AdicionaNota(Db(), {.id = id, .itens = 1, .completa = false});
+    Db().Execute(
+        "UPDATE DURNA_NFE.ITEM_NOTA SET CST_IBS_CBS = '000', CLASSE_TRIB = '000001', BC_IBS_CBS = 500");
+    Db().Execute(
+        "INSERT INTO DURNA_FIS.REFORMA_TRIBUTARIA_VIGENCIA VALUES (TO_DATE('01/01/2026', 'DD/MM/YYYY'))");
+    Db().Execute("UPDATE DURNA_NFE.NOTA_FISCAL SET DATA_EMISSAO = TO_DATE('31/12/2025', 'DD/MM/YYYY')"
+                 " WHERE ID_NOTA_FISCAL = 571");
+    auto* g = Gerador(true);
+    g->iniciarLoteTX2({570, 571});
+    EXPECT_NE(Gera(*g, 570).find("CST_UB13=000\n"), std::string::npos);
+    EXPECT_EQ(Gera(*g, 571).find("CST_UB13"), std::string::npos);
+    g->encerrarLoteTX2();
+}
+
 // Each item's import declaration numbers its own additions from 1 and carries only its own rows.
 TEST_F(TX2NFeTest, EachItemsAdditionsAreNumberedWithinItsDeclaration) {
     nfeteste::AdicionaNota(Db(), {.id = 564});
