@@ -5,13 +5,16 @@
 //     slip logic alone.
 //   report_pdf_writer: the report layer's PDF writer itself. The first side is ours (report::SaveToPdf),
 //     the second Qt's PDF device (QPdfWriter under QPainter, through the Qt back end's report canvas, as a
-//     PDF saved from the preview is written); both draw the same laid-out pages into a file of their own.
+//     PDF saved from the preview is written); both draw the same laid-out pages into a file of their own,
+//     and each file must hold every page before either is timed.
 // Each line's sides run in turns in one run.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -98,12 +101,32 @@ qtui::TQtSession& sessaoQt() {
     return sessao;
 }
 
+// The pages a PDF file holds: its page objects ("/Type /Page", not the page tree's "/Type /Pages").
+size_t PaginasDoPdf(const std::string& caminho) {
+    std::ifstream f(caminho, std::ios::binary);
+    const std::string pdf((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    const std::string marca = "/Type /Page";
+    size_t n = 0;
+    for (size_t at = pdf.find(marca); at != std::string::npos; at = pdf.find(marca, at + 1)) {
+        const char depois = at + marca.size() < pdf.size() ? pdf[at + marca.size()] : '\0';
+        n += depois == ' ' || depois == '\n' || depois == '\r' || depois == '/' || depois == '>';
+    }
+    return n;
+}
+
 void BM_EscritorPdf(benchmark::State& state) {
     sessaoQt();
     const auto pasta = std::filesystem::temp_directory_path();
     const std::string tag = std::to_string(::getpid());
     const std::string nosso = (pasta / ("notas_bench_pdf_ours_" + tag + ".pdf")).string();
     const std::string qt = (pasta / ("notas_bench_pdf_qt_" + tag + ".pdf")).string();
+    // Both writers must give every page before either is timed.
+    report::SaveToPdf(paginas, nosso);
+    qtui::SaveReportPdf(paginas, qt);
+    if (PaginasDoPdf(nosso) != paginas.Pages.size() || PaginasDoPdf(qt) != paginas.Pages.size()) {
+        state.SkipWithError("the two writers give different pages");
+        return;
+    }
     bench::Interleave(
         state, escritores, [] {}, [&] { report::SaveToPdf(paginas, nosso); },
         [&] { qtui::SaveReportPdf(paginas, qt); });
