@@ -1,6 +1,8 @@
 // Ten repaints of a 2,000-row material lookup with the supply-item form's painter of blocked materials,
 // against the same repaints without it plus one DURNA.VERIFICA_BLOQUEIO per row through sqlite3_step;
-// both sides interleaved in one run.
+// both sides interleaved in one run. The painter keeps each material's answer for the showing, so both sides
+// run the 2,000 statements once; what the painter adds is its hook on each of the 40,000 cells painted (the
+// row's code read through its field, the kept answer found) and the query's reopen around each statement.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 

@@ -1,7 +1,8 @@
 // Opening the note form on a note of 2,000 supply items from the main window, up to the form's show,
 // against the very statements the window and the form ran up to the show (recorded once through the
-// recording driver, each with the values bound to it) replayed bare through sqlite3_step, every row of
-// each read; both sides interleaved in one run.
+// recording driver, each with the values bound to it) replayed bare through sqlite3_step, each stepped as
+// far as the form had stepped it by the show (the items query reads only the grid's first window); both
+// sides interleaved in one run.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -40,6 +41,7 @@ struct Fixture {
     int linhaGrade = -1;
     std::unique_ptr<bench::BareReplay> bare;
     size_t gravados = 0;
+    size_t passos = 0; // the queries' steps up to the show
 
     Fixture() {
         hostdb::FillDemo(*conn);
@@ -92,11 +94,15 @@ struct Fixture {
             bench::StartRecording();
             vcl::Input::Click(*janela->B_Altera);
             gravados = runs.size();
+            for (const auto& r : runs)
+                passos += r.steps;
             bare = std::make_unique<bench::BareReplay>(*conn);
             bare->Add(runs);
         }
-        std::fprintf(stderr, "note %lld with %d supply items, grid row %d, %zu statements up to the show\n",
-                     nota, kItens, linhaGrade, gravados);
+        std::fprintf(
+            stderr,
+            "note %lld with %d supply items, grid row %d, %zu statements and %zu steps up to the show\n",
+            nota, kItens, linhaGrade, gravados, passos);
     }
     ~Fixture() {
         bare.reset();

@@ -1,9 +1,20 @@
-// 1,000 slips of mixed banks written to one PDF, against drawing the same pages without the slip logic:
-// the first side chooses, fills and lays out each slip's form and draws the document; the second draws
-// the pages those forms gave, already laid out. Both write the same PDF bytes, in turns in one run.
+// 1,000 slips of mixed banks written to one PDF, two lines:
+//   slip_output_pdf: the slip logic. The first side chooses, fills and lays out each slip's form and draws
+//     the document; the second draws the pages those forms gave, already laid out. Both write the same PDF
+//     bytes with the report layer's own writer, so the writer is on both sides and the line bounds the
+//     slip logic alone.
+//   report_pdf_writer: the report layer's PDF writer itself. The first side is ours (report::SaveToPdf),
+//     the second Qt's PDF device (QPdfWriter under QPainter, through the Qt back end's report canvas, as a
+//     PDF saved from the preview is written); both draw the same laid-out pages into a file of their own,
+//     and each file must hold every page before either is timed.
+// Each line's sides run in turns in one run.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -13,11 +24,18 @@
 #include "platform/report/PdfCanvas.h"
 #include "slips/output/U_BoletosDemo.h"
 #include "slips/output/U_SaidaBoleto.h"
+#ifdef NOTAS_BENCH_QT
+#include "platform/qt/QtUi.h"
+#include "platform/qt/ReportCanvas.h"
+#endif
 
 namespace {
 
 constexpr int kBoletos = 1000;
 constexpr double kMeta = 1.5;
+// Ours writes the standard fonts unembedded and its streams uncompressed; Qt embeds and compresses. Ours
+// must still be no slower than Qt's device on the same pages.
+constexpr double kMetaEscritor = 1.0;
 
 std::vector<std::unique_ptr<TgbTitulo>> titulos;
 std::vector<TgbTitulo*> lista;
@@ -67,13 +85,70 @@ void BM_BoletosPdf(benchmark::State& state) {
 }
 BENCHMARK(BM_BoletosPdf)->Iterations(7)->Unit(benchmark::kMillisecond);
 
+#ifdef NOTAS_BENCH_QT
+bench::Sides escritores;
+
+// Qt draws text only in an application; off screen, as the host's captures run.
+qtui::TQtSession& sessaoQt() {
+    static int argc = 1;
+    static char nome[] = "notas-bench-slip-output";
+    static char* argv[] = {nome, nullptr};
+    static qtui::TQtSession sessao(argc, argv, [] {
+        qtui::TUiOptions o;
+        o.Dump = true;
+        return o;
+    }());
+    return sessao;
+}
+
+// The pages a PDF file holds: its page objects ("/Type /Page", not the page tree's "/Type /Pages").
+size_t PaginasDoPdf(const std::string& caminho) {
+    std::ifstream f(caminho, std::ios::binary);
+    const std::string pdf((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    const std::string marca = "/Type /Page";
+    size_t n = 0;
+    for (size_t at = pdf.find(marca); at != std::string::npos; at = pdf.find(marca, at + 1)) {
+        const char depois = at + marca.size() < pdf.size() ? pdf[at + marca.size()] : '\0';
+        n += depois == ' ' || depois == '\n' || depois == '\r' || depois == '/' || depois == '>';
+    }
+    return n;
+}
+
+void BM_EscritorPdf(benchmark::State& state) {
+    sessaoQt();
+    const auto pasta = std::filesystem::temp_directory_path();
+    const std::string tag = std::to_string(::getpid());
+    const std::string nosso = (pasta / ("notas_bench_pdf_ours_" + tag + ".pdf")).string();
+    const std::string qt = (pasta / ("notas_bench_pdf_qt_" + tag + ".pdf")).string();
+    // Both writers must give every page before either is timed.
+    report::SaveToPdf(paginas, nosso);
+    qtui::SaveReportPdf(paginas, qt);
+    if (PaginasDoPdf(nosso) != paginas.Pages.size() || PaginasDoPdf(qt) != paginas.Pages.size()) {
+        state.SkipWithError("the two writers give different pages");
+        return;
+    }
+    bench::Interleave(
+        state, escritores, [] {}, [&] { report::SaveToPdf(paginas, nosso); },
+        [&] { qtui::SaveReportPdf(paginas, qt); });
+    state.counters["ours_KB"] = static_cast<double>(std::filesystem::file_size(nosso)) / 1024;
+    state.counters["qt_KB"] = static_cast<double>(std::filesystem::file_size(qt)) / 1024;
+    std::filesystem::remove(nosso);
+    std::filesystem::remove(qt);
+}
+BENCHMARK(BM_EscritorPdf)->Iterations(5)->Unit(benchmark::kMillisecond);
+#endif
+
 } // namespace
 
 int main(int argc, char** argv) {
     return bench::Main(argc, argv, preparar, [] {
-        if (!lados.Measured())
-            return;
-        std::printf("slip_output slips per second %.0f\n", kBoletos / lados.first);
-        bench::PrintGoal("slip_output_pdf", lados.first / lados.second, kMeta);
+        if (lados.Measured()) {
+            std::printf("slip_output slips per second %.0f\n", kBoletos / lados.first);
+            bench::PrintGoal("slip_output_pdf", lados.first / lados.second, kMeta);
+        }
+#ifdef NOTAS_BENCH_QT
+        if (escritores.Measured())
+            bench::PrintGoal("report_pdf_writer", escritores.first / escritores.second, kMetaEscritor);
+#endif
     });
 }

@@ -16,6 +16,13 @@
 // clock and both sides run interleaved, on the same slips, in the same run. Before timing, every
 // candidate's outputs are compared with ours; a package that disagrees is left out. The ratio is our best
 // batch time over the best batch time of the fastest agreeing package.
+//
+// Each line has a native anchor beside it (NAME_native): the same answer written as the plainest C++ loop
+// over the digits (the same checks, no shortcuts), timed in the same iteration right after our
+// batch, on the same slips, after its outputs were found equal to ours. Its ratio is our best batch over
+// the anchor's best batch: how close the module's path is to what the machine needs for the job. The goal
+// is 2: the module's functions may pay for their wider input (any text, characters beyond ASCII, the
+// messages they answer) but not for more than the job's own work again.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -144,10 +151,83 @@ std::string linhaDigitavel(const Slip& s) {
     return s.barras.LinhaDigitavel();
 }
 
+// The native anchor of each line: the plainest loop over the 47 or 44 digits of these slips.
+namespace nativo {
+
+// Modulo 10 of the typed-line fields: weights 2, 1, 2 … from the rightmost digit, a product's digits added.
+int modulo10(const char* digitos, int n) {
+    int soma = 0;
+    int peso = 2;
+    for (int i = n - 1; i >= 0; --i) {
+        const int p = (digitos[i] - '0') * peso;
+        soma += p / 10 + p % 10;
+        peso = peso == 2 ? 1 : 2;
+    }
+    return (10 - soma % 10) % 10;
+}
+
+// 47 digits, and each field's check digit: fields 1-9, 11-20, 22-31, their digits at 10, 21 and 32.
+bool digitosConferem(const std::string& linha) {
+    if (linha.size() != 47)
+        return false;
+    for (char c : linha)
+        if (c < '0' || c > '9')
+            return false;
+    const char* l = linha.data();
+    return modulo10(l, 9) == l[9] - '0' && modulo10(l + 10, 10) == l[20] - '0' &&
+           modulo10(l + 21, 10) == l[31] - '0';
+}
+
+// Bank and currency (1-4), general digit, due-date factor and value (33-47), the free field (5-9, 11-20,
+// 22-31): each digit of the bar code from its place in the line.
+std::string codigoBarra(const std::string& linha) {
+    static constexpr unsigned char de[44] = {0,  1,  2,  3,  32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42,
+                                             43, 44, 45, 46, 4,  5,  6,  7,  8,  10, 11, 12, 13, 14, 15,
+                                             16, 17, 18, 19, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30};
+    char codigo[44];
+    for (int i = 0; i < 44; ++i)
+        codigo[i] = linha[de[i]];
+    return std::string(codigo, 44);
+}
+
+// "AAAAA.AAAAD BBBBB.BBBBBD CCCCC.CCCCCD K FFFFVVVVVVVVVV": the free field in three fields, each with its
+// modulo-10 digit, then the general digit, the due-date factor and the value.
+std::string linhaDigitavel(const std::string& codigo) {
+    // Each field's digits from their places in the bar code, then the field's check digit.
+    static constexpr unsigned char de[3][10] = {{0, 1, 2, 3, 19, 20, 21, 22, 23},
+                                                {24, 25, 26, 27, 28, 29, 30, 31, 32, 33},
+                                                {34, 35, 36, 37, 38, 39, 40, 41, 42, 43}};
+    static constexpr int tamanho[3] = {9, 10, 10};
+    char linha[54];
+    int k = 0;
+    for (int f = 0; f < 3; ++f) {
+        char campo[10];
+        for (int i = 0; i < tamanho[f]; ++i)
+            campo[i] = codigo[de[f][i]];
+        for (int i = 0; i < tamanho[f]; ++i) {
+            if (i == 5)
+                linha[k++] = '.';
+            linha[k++] = campo[i];
+        }
+        linha[k++] = static_cast<char>('0' + modulo10(campo, tamanho[f]));
+        linha[k++] = ' ';
+    }
+    linha[k++] = codigo[4];
+    linha[k++] = ' ';
+    for (int i = 5; i < 19; ++i)
+        linha[k++] = codigo[i];
+    return std::string(linha, 54);
+}
+
+} // namespace nativo
+
 struct Linha {
-    std::function<std::string(const Slip&)> nosso; // our outputs, compared with each package's
-    std::vector<int> candidatos;                   // the npm candidates that agree
+    std::function<std::string(const Slip&)> nosso;  // our outputs, compared with each package's
+    std::function<std::string(const Slip&)> nativo; // the anchor's outputs, compared with ours
+    std::vector<int> candidatos;                    // the npm candidates that agree
+    bool nativoConfere = false;
     double melhorNosso = std::numeric_limits<double>::max();
+    double melhorNativo = std::numeric_limits<double>::max();
     std::map<int, double> melhorNpm;
 };
 
@@ -166,6 +246,18 @@ struct Bancada {
         };
         linhas["slips_bar_code"].nosso = codigoBarra;
         linhas["slips_typed_line"].nosso = linhaDigitavel;
+        linhas["slips_check_digits"].nativo = [](const Slip& s) {
+            return std::string(nativo::digitosConferem(s.linha) ? "1" : "0");
+        };
+        linhas["slips_bar_code"].nativo = [](const Slip& s) { return nativo::codigoBarra(s.linha); };
+        linhas["slips_typed_line"].nativo = [](const Slip& s) { return nativo::linhaDigitavel(s.codigo); };
+        for (auto& [nome, linha] : linhas) {
+            linha.nativoConfere = true;
+            for (const Slip& s : slips)
+                linha.nativoConfere = linha.nativoConfere && linha.nativo(s) == linha.nosso(s);
+            if (!linha.nativoConfere)
+                std::fprintf(stderr, "%s: the native anchor disagrees and is left out\n", nome.c_str());
+        }
         node = std::make_unique<Node>(dir + "js/runner.cjs", dir + "slips.txt");
         std::vector<std::string> lista;
         for (std::string l = node->Pedir("list"); l != "end"; l = node->Linha())
@@ -191,23 +283,31 @@ Bancada& bancada() {
     return b;
 }
 
-// `trabalho` is our side of the line on one slip, answering a size for the sink.
-template <class Trabalho> void Rodar(benchmark::State& state, const std::string& nome, Trabalho trabalho) {
+template <class Trabalho> double Lote(const std::vector<Slip>& slips, Trabalho& trabalho) {
+    size_t sink = 0;
+    const auto t0 = std::chrono::steady_clock::now();
+    for (int r = 0; r < kReps; ++r)
+        for (const Slip& s : slips)
+            sink += trabalho(s);
+    const double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    benchmark::DoNotOptimize(sink);
+    return segundos;
+}
+
+// `trabalho` is our side of the line on one slip and `ancora` the native anchor's, each answering a size
+// for the sink.
+template <class Trabalho, class Ancora>
+void Rodar(benchmark::State& state, const std::string& nome, Trabalho trabalho, Ancora ancora) {
     auto& b = bancada();
     Linha& linha = b.linhas.at(nome);
     // Node's compiler warms up before anything is kept.
     for (int c : linha.candidatos)
         b.node->Pedir("time " + std::to_string(c) + " " + std::to_string(kReps));
     for (auto _ : state) {
-        size_t sink = 0;
-        const auto t0 = std::chrono::steady_clock::now();
-        for (int r = 0; r < kReps; ++r)
-            for (const Slip& s : b.slips)
-                sink += trabalho(s);
-        const double nosso = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        benchmark::DoNotOptimize(sink);
-        linha.melhorNosso = std::min(linha.melhorNosso, nosso);
+        linha.melhorNosso = std::min(linha.melhorNosso, Lote(b.slips, trabalho));
         state.PauseTiming();
+        if (linha.nativoConfere)
+            linha.melhorNativo = std::min(linha.melhorNativo, Lote(b.slips, ancora));
         for (int c : linha.candidatos) {
             const std::string resposta =
                 b.node->Pedir("time " + std::to_string(c) + " " + std::to_string(kReps));
@@ -222,13 +322,19 @@ template <class Trabalho> void Rodar(benchmark::State& state, const std::string&
 }
 
 void BM_CheckDigits(benchmark::State& state) {
-    Rodar(state, "slips_check_digits", [](const Slip& s) { return static_cast<size_t>(digitosConferem(s)); });
+    Rodar(
+        state, "slips_check_digits", [](const Slip& s) { return static_cast<size_t>(digitosConferem(s)); },
+        [](const Slip& s) { return static_cast<size_t>(nativo::digitosConferem(s.linha)); });
 }
 void BM_BarCode(benchmark::State& state) {
-    Rodar(state, "slips_bar_code", [](const Slip& s) { return codigoBarra(s).size(); });
+    Rodar(
+        state, "slips_bar_code", [](const Slip& s) { return codigoBarra(s).size(); },
+        [](const Slip& s) { return nativo::codigoBarra(s.linha).size(); });
 }
 void BM_TypedLine(benchmark::State& state) {
-    Rodar(state, "slips_typed_line", [](const Slip& s) { return linhaDigitavel(s).size(); });
+    Rodar(
+        state, "slips_typed_line", [](const Slip& s) { return linhaDigitavel(s).size(); },
+        [](const Slip& s) { return nativo::linhaDigitavel(s.codigo).size(); });
 }
 
 BENCHMARK(BM_CheckDigits)->Unit(benchmark::kMillisecond)->Iterations(40);
@@ -244,6 +350,12 @@ int main(int argc, char** argv) {
             auto& b = bancada();
             for (const char* nome : {"slips_check_digits", "slips_bar_code", "slips_typed_line"}) {
                 const Linha& l = b.linhas.at(nome);
+                if (l.nativoConfere && l.melhorNativo < std::numeric_limits<double>::max()) {
+                    bench::PrintGoal(std::string(nome) + "_native", l.melhorNosso / l.melhorNativo, 2);
+                    std::printf("(%s_native: ours %.1f ns a slip; the plain loop %.1f ns a slip)\n", nome,
+                                l.melhorNosso * 1e9 / (kReps * b.slips.size()),
+                                l.melhorNativo * 1e9 / (kReps * b.slips.size()));
+                }
                 if (l.melhorNpm.empty()) {
                     std::printf("(%s: no npm package agreed; no ratio)\n", nome);
                     continue;

@@ -1,8 +1,10 @@
 #include "bench/support/RecordedStatements.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <strings.h>
+#include <utility>
 
 #include "platform/db/sqlite/Condition.h"
 #include "platform/db/sqlite/Driver.h"
@@ -17,6 +19,7 @@ using db::driver::Statement;
 
 struct Recording {
     bool on = false;
+    unsigned session = 0; // a statement's noted run belongs to one recording
     std::vector<RecordedRun> runs;
 };
 
@@ -26,7 +29,8 @@ Recording& recording() {
 }
 
 // Forwards everything; notes a run at its first row (a query) or when executed, with every value bound
-// so far (bindings outlive a reset, as the driver keeps them).
+// so far (bindings outlive a reset, as the driver keeps them), and counts the steps of a query's run
+// while recording, so that a replay reads as far as the data layer did and no further.
 class RecordingStatement : public Statement {
 public:
     RecordingStatement(std::string sql, std::unique_ptr<Statement> inner)
@@ -45,6 +49,9 @@ public:
         if (!started_)
             note();
         started_ = true;
+        Recording& r = recording();
+        if (r.on && run_ < r.runs.size() && session_ == r.session)
+            ++r.runs[run_].steps;
         return inner_->Step();
     }
     int ColumnCount() const override { return inner_->ColumnCount(); }
@@ -64,14 +71,21 @@ public:
     }
 
 private:
-    void note() const {
-        if (recording().on)
-            recording().runs.push_back({sql_, binds_});
+    void note() {
+        Recording& r = recording();
+        run_ = SIZE_MAX;
+        if (!r.on)
+            return;
+        run_ = r.runs.size();
+        session_ = r.session;
+        r.runs.push_back({sql_, binds_});
     }
     std::string sql_;
     std::unique_ptr<Statement> inner_;
     std::vector<rtl::Variant> binds_;
     bool started_ = false;
+    size_t run_ = SIZE_MAX; // this statement's run in the recording, while one is noted
+    unsigned session_ = 0;
 };
 
 class RecordingConnection : public Connection {
@@ -154,12 +168,13 @@ void InstallRecordingDriver() {
 
 void StartRecording() {
     recording().runs.clear();
+    ++recording().session;
     recording().on = true;
 }
 
 std::vector<RecordedRun> StopRecording() {
     recording().on = false;
-    return std::move(recording().runs);
+    return std::exchange(recording().runs, {});
 }
 
 BareReplay::BareReplay(db::driver::Connection& conn) : conn_(conn) {}
@@ -186,7 +201,7 @@ size_t BareReplay::Add(const std::vector<RecordedRun>& runs) {
                 std::exit(1);
             }
         }
-        steps.push_back({&p, r.binds});
+        steps.push_back({&p, r.binds, r.steps});
     }
     recordings_.push_back(std::move(steps));
     return recordings_.size() - 1;
@@ -201,7 +216,7 @@ size_t BareReplay::Run(size_t recording) {
                 p.viaDriver->Bind(p.names[i], s.binds[i]);
             if (p.viaDriver->Kind() == db::driver::StatementKind::Query) {
                 p.viaDriver->Reset();
-                while (p.viaDriver->Step())
+                for (size_t k = 0; (s.steps == 0 || k < s.steps) && p.viaDriver->Step(); ++k)
                     ++bytes;
             } else {
                 p.viaDriver->Execute();
@@ -211,11 +226,11 @@ size_t BareReplay::Run(size_t recording) {
         sqlite3_reset(p.st);
         for (size_t i = 0; i < s.binds.size(); ++i)
             db::sqlite::BindVariant(p.st, static_cast<int>(i + 1), s.binds[i]);
-        int rc;
-        while ((rc = sqlite3_step(p.st)) == SQLITE_ROW)
+        int rc = SQLITE_ROW;
+        for (size_t k = 0; (s.steps == 0 || k < s.steps) && (rc = sqlite3_step(p.st)) == SQLITE_ROW; ++k)
             for (int c = 0, n = sqlite3_column_count(p.st); c < n; ++c)
                 bytes += static_cast<size_t>(sqlite3_column_bytes(p.st, c));
-        if (rc != SQLITE_DONE) { // a replay that stops short would flatter the builder
+        if (rc != SQLITE_DONE && rc != SQLITE_ROW) { // a replay that fails would flatter the builder
             std::fprintf(stderr, "%s\n%s\n", sqlite3_errmsg(sqlite3_db_handle(p.st)), sqlite3_sql(p.st));
             std::exit(1);
         }

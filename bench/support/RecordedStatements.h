@@ -1,10 +1,10 @@
 #pragma once
 // What a builder is measured against: the very statements it ran, without the data layer. A recording
 // driver, wrapped around the embedded one, notes each statement the data layer runs (its text and the
-// values bound to it) on the connections it adopts; a replay runs the same list again bare: each text as
-// the driver translates it, prepared once, bound to the recorded values with the driver's own binding,
-// every column of every row read. The few statements the driver carries out itself (blocks, sequences)
-// run through the driver again.
+// values bound to it, and how far it was stepped) on the connections it adopts; a replay runs the same
+// list again bare: each text as the driver translates it, prepared once, bound to the recorded values with
+// the driver's own binding, stepped as far as the data layer stepped it, every column of each row read.
+// The few statements the driver carries out itself (blocks, sequences) run through the driver again.
 #include <sqlite3.h>
 
 #include <map>
@@ -19,6 +19,7 @@ namespace bench {
 struct RecordedRun {
     std::string sql;                 // as the data layer handed it to the driver
     std::vector<rtl::Variant> binds; // in the order of the statement's parameter names
+    size_t steps = 0;                // steps taken while recording; 0 when executed (run to its end)
 };
 
 // Installs the recording driver in place of the embedded one (the data layer adopts handles through it).
@@ -50,6 +51,7 @@ private:
     struct Step {
         Prepared* prepared;
         std::vector<rtl::Variant> binds;
+        size_t steps; // as recorded
     };
     db::driver::Connection& conn_;
     std::map<std::string, Prepared> prepared_;

@@ -3,8 +3,8 @@
 // the rows of the note's supplier or company, and a pick goes into the item with the edit's exit run; F3 in
 // the edits presses them. Also the lot rows' modify statement, which a note of origin "R" narrows to the
 // expiry date.
-#include <map>
 #include <string>
+#include <unordered_map>
 
 #include "platform/rtl/Classes.h"
 #include "platform/vcl/Buttons.h"
@@ -37,7 +37,7 @@ private:
     void NovaExibicaoBloqueados(const vcl::TDBGrid* grade);
     TContextoItemSuprimento& ctx_;
     const TF_NotasEntradaDetalheItem_Components& c_;
-    std::map<std::string, bool> bloqueados_; // by material code, for the current showing
+    std::unordered_map<std::string, bool> bloqueados_; // by material code, for the current showing
     const vcl::TDBGrid* gradeBloqueados_ = nullptr;
     rtl::Variant ultimoCodigo_; // the last painted row's material and its answer
     bool ultimoBloqueado_ = false;

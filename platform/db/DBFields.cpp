@@ -470,8 +470,10 @@ TField* TFields::operator[](int index) const {
 }
 
 TField* TFields::FindField(const std::string& name) const {
+    // A name is mostly asked for as the field spells it: the same bytes need no case-blind compare, which
+    // walks a name with accents ("Código") character by character.
     for (TField* f : list_)
-        if (rtl::AnsiSameText(f->FieldName(), name))
+        if (f->FieldName() == name || rtl::AnsiSameText(f->FieldName(), name))
             return f;
     return nullptr;
 }

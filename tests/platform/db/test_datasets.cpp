@@ -112,6 +112,18 @@ TEST_F(Datasets, OpenWalksTheRowsWithFieldsTypedFromTheColumns) {
     }
 }
 
+// A field is found by its name without regard to case, accented letters included; where two names differ
+// only in case, the first field answers to both spellings.
+TEST_F(Datasets, FieldNamesAreFoundWithoutRegardToCaseAndTheFirstMatchAnswers) {
+    TQuery* q = NewQuery("SELECT NOME \"Código\", ID \"nome\", UF \"NOME\" FROM DURNA.CLIENTE WHERE ID = 1");
+    q->Open();
+    for (const char* name : {"Código", "código", "CÓDIGO"})
+        EXPECT_EQ(q->FieldByName(name)->AsString(), "Ana") << name;
+    for (const char* name : {"nome", "NOME", "Nome"})
+        EXPECT_EQ(q->FieldByName(name), q->Fields()[1]) << name;
+    EXPECT_EQ(q->FindField("Códigos"), nullptr);
+}
+
 // A row holding a blob is fetched value by value, the blob as its bytes; the rows around it keep theirs.
 TEST_F(Datasets, ABlobReadsAsItsBytesAmongOtherRows) {
     ASSERT_EQ(sqlite3_exec(RawEngine(*conn_), "UPDATE \"DURNA.CLIENTE\" SET FOTO = X'00FF41' WHERE ID = 2",
