@@ -8,7 +8,7 @@
 #include <map>
 #include <string>
 
-#include "edoc/nfe/U_GravacaoNFe.h"
+#include "edoc/U_GravacaoNFe.h"
 #include "forms/edoc/cancel/U_eDocCancelamento.dfm.h"
 #include "forms/edoc/cancel/U_eDocNFeCancelamento.dfm.h"
 #include "frame/C_Form5.h"

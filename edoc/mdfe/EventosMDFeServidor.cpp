@@ -2,12 +2,12 @@
 // closing (the driver inclusion is both managers'). Each value of an event goes encoded on its own, so that a
 // justification or a name cannot add a field; the manifest's situation changes only on the server's
 // answer.
+#include "edoc/U_GravacaoNFe.h"
 #include "edoc/manager_api/U_ManagerAPI.h"
 #include "edoc/mdfe/AbaMDFeServidor.h"
 #include "edoc/mdfe/MDFeSQL.h"
 #include "edoc/mdfe/TextosMDFe.h"
 #include "edoc/mdfe/U_GravacaoMDFe.h"
-#include "edoc/nfe/U_GravacaoNFe.h"
 #include "frame/CommonHelpers.h"
 #include "platform/db/TransactionGuard.h"
 #include "platform/rtl/SysUtils.h"

@@ -5,10 +5,10 @@
 #include <utility>
 
 #include "edoc/TextosEdocJanela.h"
+#include "edoc/U_GravacaoNFe.h"
 #include "edoc/manager_api/U_ManagerAPI.h"
 #include "edoc/nfe/AbaNFeNativo.h"
 #include "edoc/nfe/AbaNFeServidor.h"
-#include "edoc/nfe/U_GravacaoNFe.h"
 #include "edoc/returns/U_RetornoSefaz.h"
 #include "frame/U_DURNA.h"
 #include "platform/fiscal/spdComponentes.h"

@@ -5,10 +5,10 @@
 #include <sstream>
 
 #include "edoc/TextosEdocJanela.h"
+#include "edoc/U_GravacaoNFe.h"
 #include "edoc/U_NFeRotinas.h"
 #include "edoc/manager_api/U_ManagerAPI.h"
 #include "edoc/nfe/AbaNFeNativo.h"
-#include "edoc/nfe/U_GravacaoNFe.h"
 #include "edoc/returns/U_RetornoSefaz.h"
 #include "edoc/tx2/U_TX2NFe.h"
 #include "frame/CommonHelpers.h"

@@ -3,11 +3,11 @@
 
 #include "edoc/TextosEdocJanela.h"
 
+#include "edoc/U_GravacaoNFe.h"
 #include "edoc/U_NFeRotinas.h"
 #include "edoc/manager_api/RespostaManager.h"
 #include "edoc/manager_api/U_ManagerAPI.h"
 #include "edoc/nfe/AbaNFeServidor.h"
-#include "edoc/nfe/U_GravacaoNFe.h"
 #include "edoc/tx2/U_TX2NFe.h"
 #include "frame/CommonHelpers.h"
 #include "frame/U_DURNA.h"

@@ -2,11 +2,11 @@
 // in-process manager has no municipal component): the ticked RPS pass the notes' checks and dialog, each
 // is cancelled in the database inside a transaction, the server is asked by RPS number, series and
 // integration id, and the server's own record of the RPS then decides whether the cancellation stands.
+#include "edoc/U_GravacaoNFe.h"
 #include "edoc/U_NFeRotinas.h"
 #include "edoc/cancel/U_CancelamentoNFe.h"
 #include "edoc/manager_api/RespostaManager.h"
 #include "edoc/manager_api/U_ManagerAPI.h"
-#include "edoc/nfe/U_GravacaoNFe.h"
 #include "edoc/nfse/AbaNFSe.h"
 #include "edoc/nfse/TextosNFSe.h"
 #include "edoc/nfse/U_ConsultasNFSe.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "edoc/U_GravacaoNFe.h"
 #include "edoc/manager_api/RespostaManager.h"
-#include "edoc/nfe/U_GravacaoNFe.h"
 #include "platform/rtl/SysUtils.h"
 
 TRetornoManager interpretarRetornoNFSe(const std::string& linha, const std::string& delimitador) {

@@ -14,8 +14,6 @@ extern const char* const ModificaPreferencias;
 extern const char* const InserePreferencias;
 // CODIGO_EMPRESA and MODELO_CODIGO_DOCUMENTO (58 when empty) of an MDF-e (:id_mdfe).
 extern const char* const ModeloDocumentoMDFe;
-// QUANTIDADE: items of the notes under key 1 whose unit is not their tributable unit.
-extern const char* const UnidadeTributadaDiferente;
 // QUANTIDADE: orders of a load list (:sequencial_romaneio) whose representative has commission type 3.
 extern const char* const Q_VerificaMarchant;
 // The outgoing notes under :chave.

@@ -50,7 +50,6 @@ inline constexpr const char* kNaoImpressosFim =
 inline constexpr const char* kOutrosImpressos = "OS outros Documentos Selecionados foram impressos!";
 inline constexpr const char* kImpressos = "Documentos impressos na impressora padrão!";
 inline constexpr const char* kNenhumSelecionado = "Nenhum Documento Selecionado para ser Impresso!";
-inline constexpr const char* kFalhaDanfe = " Falha ao obter a DANFE da NFe!";
 inline constexpr const char* kBuscando = "Buscando documentos eletrônicos...";
 inline constexpr const char* kDownloadNFe = "Realizando download da NF-e ";
 inline constexpr const char* kDownloadNFSe = "Realizando download da NFS-e ";

@@ -5,8 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "edoc/U_GravacaoNFe.h"
 #include "edoc/U_NFeRotinas.h"
-#include "edoc/nfe/U_GravacaoNFe.h"
 #include "edoc/returns/U_RetornoSefaz.h"
 #include "edoc/window/U_eDoc_Nativo.h"
 #include "frame/CommonHelpers.h"

@@ -1,8 +1,8 @@
 // How the manager over the document-manager server reads an answer of the server, for every tab: a consult
 // line into its fields, and an answer line by its document (consulting it again when asked).
+#include "edoc/U_GravacaoNFe.h"
 #include "edoc/U_NFeRotinas.h"
 #include "edoc/manager_api/RespostaManager.h"
-#include "edoc/nfe/U_GravacaoNFe.h"
 #include "edoc/window/U_eDoc.h"
 #include "frame/CommonHelpers.h"
 #include "platform/rtl/StrUtils.h"

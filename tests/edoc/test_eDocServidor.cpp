@@ -9,8 +9,8 @@
 #include <sstream>
 
 #include "edoc/TextosEdocJanela.h"
+#include "edoc/U_GravacaoNFe.h"
 #include "edoc/U_NFeRotinas.h"
-#include "edoc/nfe/U_GravacaoNFe.h"
 #include "frame/U_DURNA.h"
 #include "platform/vcl/FormDump.h"
 #include "tests/edoc/EdocJanelaFixture.h"

@@ -1,4 +1,4 @@
-#include "edoc/nfe/U_GravacaoNFe.h"
+#include "edoc/U_GravacaoNFe.h"
 
 #include <memory>
 

@@ -4,12 +4,12 @@
 #include <fstream>
 #include <sstream>
 
+#include "edoc/U_GravacaoNFe.h"
 #include "edoc/U_NFeRotinas.h"
 #include "edoc/cancel/U_CancelamentoNFe.h"
 #include "edoc/cancel/U_eDocCancelamento.h"
 #include "edoc/nfce/NFCeSQL.h"
 #include "edoc/nfe/AbaNFeNativo.h"
-#include "edoc/nfe/U_GravacaoNFe.h"
 #include "edoc/returns/U_RetornoSefaz.h"
 #include "frame/CommonHelpers.h"
 #include "frame/U_DURNA.h"

@@ -3,7 +3,7 @@
 // the tributable units.
 #include "edoc/manager_api/U_ManagerAPI.h"
 #include "edoc/nfe/AbaNFeServidor.h"
-#include "edoc/print/ImpressaoEdocSQL.h"
+#include "edoc/nfe/ImpressaoNFeSQL.h"
 #include "frame/CommonHelpers.h"
 #include "frame/U_DURNA.h"
 #include "frame/U_DURNA_Textos.h"
@@ -43,7 +43,7 @@ std::string BaseUnidadeTributada() {
 } // namespace
 
 void AbaNFeServidor::configurarImpressaoUnidadeTributada() {
-    auto q = NewQuery({ImpressaoEdocSQL::UnidadeTributadaDiferente});
+    auto q = NewQuery({ImpressaoNFeSQL::UnidadeTributadaDiferente});
     q->Open();
     const std::string base = BaseUnidadeTributada();
     const bool diferente = q->FieldByName("QUANTIDADE")->Value().AsInteger(0) > 0 ||

@@ -1,7 +1,7 @@
 // What the in-process manager prints the NF-e side with: DANFE and DANFCE through the fiscal components,
 // from the stored XML (in preview, from the component's recipient file when none is stored yet).
+#include "edoc/U_GerenciadorEdoc.h"
 #include "edoc/nfe/AbaNFeNativo.h"
-#include "edoc/print/RegrasImpressao.h"
 #include "frame/U_DURNA_Arquivos.h"
 #include "platform/fiscal/spdComponentes.h"
 #include "platform/rtl/PrivateFolder.h"
@@ -22,7 +22,7 @@ std::string AbaNFeNativo::pdfNFe(db::TDataSet& nota, bool visualizacao) {
         else
             spdNFe->ExportarDanfe("1", xml, vArquivoRTM, "1", arquivo, "False");
     } catch (const std::exception& e) {
-        throw rtl::Exception(std::string(TextosImpressao::kFalhaDanfe) + "\r" + e.what());
+        throw rtl::Exception(std::string(TextosEdoc::kFalhaDanfe) + "\r" + e.what());
     }
     return arquivo;
 }

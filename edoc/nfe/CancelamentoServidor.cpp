@@ -1,11 +1,11 @@
 // NF-e cancellation of the manager over the document-manager server: one note through the server, and the
 // reply read against the tax authority's own record of the note.
+#include "edoc/U_GravacaoNFe.h"
 #include "edoc/U_NFeRotinas.h"
 #include "edoc/cancel/U_CancelamentoNFe.h"
 #include "edoc/cancel/U_eDocCancelamento.h"
 #include "edoc/manager_api/U_ManagerAPI.h"
 #include "edoc/nfe/AbaNFeServidor.h"
-#include "edoc/nfe/U_GravacaoNFe.h"
 #include "frame/U_DURNA.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Dialogs.h"
