@@ -724,7 +724,9 @@ void TF_Titulo_Pagar_Detalhe::DesligaNotas() {
         Executa(TituloPagarDetalheSQL::DesligaNota, {{"chave", chave}});
         Executa(TituloPagarDetalheSQL::ExcluiVencimentosNota, {{"chave", chave}});
     };
+    // The list shows the notes as the save will leave them: none, and so no attachments to open.
     Q_NotaEntrada->Close();
+    B_AnexosNotaEntrada->Enabled = false;
 }
 
 void TF_Titulo_Pagar_Detalhe::RG_OrigemExit(rtl::TObject*) {
@@ -1532,6 +1534,8 @@ void TF_Titulo_Pagar_Detalhe::LigaSaldos() {
     Q_Resumo->AfterOpen = std::bind_front(&TF_Titulo_Pagar_Detalhe::Q_ResumoAfterOpen, this);
     Q_Cotacao->AfterOpen = std::bind_front(&TF_Titulo_Pagar_Detalhe::Q_CotacaoAfterOpen, this);
     Q_TipoBaixa->AfterOpen = std::bind_front(&TF_Titulo_Pagar_Detalhe::Q_TipoBaixaAfterOpen, this);
+    Q_NotaEntrada->AfterOpen = std::bind_front(&TF_Titulo_Pagar_Detalhe::Q_NotaEntradaAfterOpen, this);
+    Q_NotaEntrada->AfterScroll = std::bind_front(&TF_Titulo_Pagar_Detalhe::Q_NotaEntradaAfterScroll, this);
 }
 
 void TF_Titulo_Pagar_Detalhe::AbreTotal() {
@@ -1585,6 +1589,16 @@ void TF_Titulo_Pagar_Detalhe::Q_CotacaoAfterOpen(db::TDataSet* DataSet) {
 
 void TF_Titulo_Pagar_Detalhe::Q_NotaEntradaBeforeOpen(db::TDataSet*) {
     Q_NotaEntrada->ParamByName("SEQUENCIAL_TITULO_PAGAR").SetValue(Campo("SEQUENCIAL_TITULO_PAGAR"));
+}
+
+void TF_Titulo_Pagar_Detalhe::Q_NotaEntradaAfterOpen(db::TDataSet* DataSet) {
+    SetNumericFormat(DataSet, {"VALOR_TOTAL", "VALOR_PAGO", "ADIANTAMENTO"}, ",0.00");
+    Q_NotaEntradaAfterScroll(DataSet);
+}
+
+// The attachments of a note are offered only while the title has notes.
+void TF_Titulo_Pagar_Detalhe::Q_NotaEntradaAfterScroll(db::TDataSet* DataSet) {
+    B_AnexosNotaEntrada->Enabled = !DataSet->IsEmpty();
 }
 
 void TF_Titulo_Pagar_Detalhe::Q_TipoBaixaAfterOpen(db::TDataSet* DataSet) {

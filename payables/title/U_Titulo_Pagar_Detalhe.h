@@ -137,6 +137,8 @@ public:
     void Q_CotacaoBeforeOpen(db::TDataSet* DataSet);
     void Q_CotacaoAfterOpen(db::TDataSet* DataSet);
     void Q_NotaEntradaBeforeOpen(db::TDataSet* DataSet);
+    void Q_NotaEntradaAfterOpen(db::TDataSet* DataSet);
+    void Q_NotaEntradaAfterScroll(db::TDataSet* DataSet);
     void Q_TipoBaixaAfterOpen(db::TDataSet* DataSet);
     void Q_TotalAfterOpen(db::TDataSet* DataSet);
     void Q_TitulosAdiantamentoAfterOpen(db::TDataSet* DataSet);

@@ -284,6 +284,26 @@ TEST_F(TitleFormTest, LeavingTheNotesOriginAsksAndUnlinksOnlyWithTheSave) {
     EXPECT_EQ(Value("SELECT ORIGEM FROM DURNA_FIN.TITULO_PAGAR").AsString(), "D");
 }
 
+// The title's notes show their amounts as ",0.00"; their attachments are offered only while there are notes.
+TEST_F(TitleFormTest, TheNotesPageOffersAttachmentsOnlyWithNotes) {
+    const int chave = RaiseFromNote();
+    AddNota(chave);
+    Db().Execute("UPDATE DURNA_MAT.VENCIMENTOS_NOTA SET VALOR_PAGO = 1234.5");
+    Altera(chave, [&](TF_Titulo_Pagar_Detalhe& f) {
+        ASSERT_FALSE(f.Q_NotaEntrada->IsEmpty());
+        EXPECT_TRUE(f.B_AnexosNotaEntrada->Enabled);
+        EXPECT_EQ(f.Q_NotaEntrada->FieldByName("VALOR_PAGO")->DisplayText(), "1.234,50");
+        // Leaving the notes' origin unlinks them and reopens the list, empty.
+        vcl::Input::Focus(*f.RG_Origem);
+        ui->ExpectMessage(T::kNotasExcluidas, vcl::mrYes);
+        vcl::Input::Choose(*f.RG_Origem, 3);
+        EXPECT_TRUE(f.Q_NotaEntrada->IsEmpty());
+        EXPECT_FALSE(f.B_AnexosNotaEntrada->Enabled);
+        ui->ExpectMessage("Dados alterados", vcl::mrNo);
+        vcl::Input::Click(*f.B_Sair);
+    });
+}
+
 TEST_F(TitleFormTest, SavingNeedsANumberAndASpecies) {
     AddTitulo({.chave = 1});
     Altera(1, [&](TF_Titulo_Pagar_Detalhe& f) {
