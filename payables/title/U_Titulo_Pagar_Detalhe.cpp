@@ -1579,7 +1579,10 @@ void TF_Titulo_Pagar_Detalhe::Q_ResumoAfterOpen(db::TDataSet* DataSet) {
 void TF_Titulo_Pagar_Detalhe::Q_CotacaoBeforeOpen(db::TDataSet*) {
     Q_Cotacao->ParamByName("ORIGEM").SetValue(Campo("ORIGEM"));
     Q_Cotacao->ParamByName("VALOR").SetValue(Campo("VALOR_CAMBIO"));
-    Q_Cotacao->ParamByName("HOJE").SetValue(Variant::DateTime(std::floor(DataHoraServidor())));
+    // The quotation of the day the title was issued; a title still without that date takes today's.
+    const Variant emissao = Campo("DATA_EMISSAO");
+    const double dia = emissao.IsNull() ? DataHoraServidor() : emissao.AsFloat(0);
+    Q_Cotacao->ParamByName("HOJE").SetValue(Variant::DateTime(std::floor(dia)));
     Q_Cotacao->ParamByName("CODIGO_INDICE").SetValue(Campo("CODIGO_INDICE"));
 }
 

@@ -304,6 +304,27 @@ TEST_F(TitleFormTest, TheNotesPageOffersAttachmentsOnlyWithNotes) {
     });
 }
 
+// The title's quotation is the index's on the day the title was issued, not on the day it is opened.
+TEST_F(TitleFormTest, TheQuotationIsTheIndexOnTheIssueDate) {
+    const int chave = RaiseFromNote();
+    ASSERT_NE(Value("SELECT MOEDA_NACIONAL FROM DURNA.CONFIG_DURNA").AsInteger(0), 2);
+    Db().Execute("INSERT INTO DURNA_FIN.COTACAO_INDICE (CODIGO_INDICE, DATA, VALOR) VALUES"
+                 " (2, DATE '2025-06-10', 5.25)");
+    Db().Execute("INSERT INTO DURNA_FIN.COTACAO_INDICE (CODIGO_INDICE, DATA, VALOR) VALUES"
+                 " (2, DATE '2025-12-01', 6.5)");
+    Db().Execute("INSERT INTO DURNA_FIN.INDICE (CODIGO_INDICE, DESCRICAO, SIGLA, CIFRA) VALUES (2, 'Dólar',"
+                 " 'US$', 'US$')");
+    Db().Execute("UPDATE DURNA_FIN.TITULO_PAGAR SET CODIGO_INDICE = 2, DATA_EMISSAO = DATE '2025-06-10'"
+                 " WHERE SEQUENCIAL_TITULO_PAGAR = :K",
+                 {{"K", chave}});
+    Altera(chave, [&](TF_Titulo_Pagar_Detalhe& f) {
+        ASSERT_FALSE(f.Q_Cotacao->IsEmpty());
+        EXPECT_DOUBLE_EQ(f.Q_Cotacao->FieldByName("COTACAO_HOJE")->AsFloat(), 5.25);
+        EXPECT_EQ(f.Q_Cotacao->FieldByName("COTACAO_HOJE")->DisplayText(), "5,25");
+        vcl::Input::Click(*f.B_Sair);
+    });
+}
+
 TEST_F(TitleFormTest, SavingNeedsANumberAndASpecies) {
     AddTitulo({.chave = 1});
     Altera(1, [&](TF_Titulo_Pagar_Detalhe& f) {
