@@ -11,8 +11,8 @@ AbaEdocBase::AbaEdocBase(IContextoEdoc& contexto)
       ManagerAPI(&contexto.Servidor()), Q_Parametros(&contexto.Parametros()),
       respostaCancelamento(contexto.RespostaCancelamento()),
       dialogoCancelamento(contexto.DialogoCancelamento()), Height(contexto.Janela().Height),
-      vCodigoEmpresa(contexto.CodigoEmpresa()),
-      utilizaSistemaMonitoramento(contexto.UtilizaSistemaMonitoramento()) {}
+      vCodigoEmpresa(contexto.Estado().vCodigoEmpresa),
+      utilizaSistemaMonitoramento(contexto.Estado().utilizaSistemaMonitoramento) {}
 
 void AbaEdocBase::exportarXmlSelecao(
     const std::function<db::TDataSet*()>& selecionar,

@@ -14,8 +14,8 @@
 using namespace vcl;
 
 CancelamentoNFe::CancelamentoNFe(IContextoCancelamentoEdoc& contexto)
-    : AbaEdocBase(contexto), contexto_(contexto), vPossuiAbateApurado(contexto.PossuiAbateApurado()),
-      vPossuiGuiaRecolhimentoICMS(contexto.PossuiGuiaRecolhimentoICMS()) {}
+    : AbaEdocBase(contexto), contexto_(contexto), vPossuiAbateApurado(contexto.Estado().vPossuiAbateApurado),
+      vPossuiGuiaRecolhimentoICMS(contexto.Estado().vPossuiGuiaRecolhimentoICMS) {}
 
 std::unique_ptr<db::TQuery> CancelamentoNFe::notaCancelavel(double id_nota_fiscal, bool nativo) {
     auto nota = abrirNotaCancelamento(id_nota_fiscal, nativo);

@@ -10,6 +10,7 @@
 
 #include "edoc/ClientesAuxiliares.h"
 #include "edoc/ContextoAbaEdoc.h"
+#include "edoc/EstadoEdoc.h"
 #include "edoc/ItensComboEdoc.h"
 #include "edoc/TextosEdocJanela.h"
 #include "edoc/U_GerenciadorEdoc.h"
@@ -59,6 +60,7 @@ class TQuickRep;
 
 class TF_eDocBase : public TF_Single_Form5,
                     public TF_eDocBase_Components,
+                    public EstadoEdoc,
                     public IImplementsEdoc,
                     public IContextoAbaEdoc,
                     public IContextoFaturamentoEdoc,
@@ -87,16 +89,8 @@ public:
     CancellationAnswer& RespostaCancelamento() override { return respostaCancelamento; }
     TF_eDocCancelamento*& DialogoCancelamento() override { return dialogoCancelamento; }
     bool ManagerNativo() const override { return Nativo; }
-    const int32_t& CodigoEmpresa() const override { return vCodigoEmpresa; }
-    const bool& UtilizaSistemaMonitoramento() const override { return utilizaSistemaMonitoramento; }
-    bool& PermiteContingenciaFSDA() override { return vPermiteContigenciaFSDA; }
-    const bool& SemControle() const override { return FSemControle; }
-    const bool& PossuiAbateApurado() const override { return vPossuiAbateApurado; }
-    const bool& PossuiGuiaRecolhimentoICMS() const override { return vPossuiGuiaRecolhimentoICMS; }
+    EstadoEdoc& Estado() override { return *this; }
     const int32_t& QuantidadeReentrega() const override { return selecaoEdoc_->vQuantidadeReentrega; }
-    const int32_t& SequencialRomaneio() const override { return vSequencialRomaneio; }
-    const int32_t& NumeroTentativas() const override { return vNumeroTentativas; }
-    const int32_t& IntervaloConsulta() const override { return vIntervaloConsulta; }
 
     // IImplementsEdoc
     void parametroControleDataFaturamento(int32_t pParametroDataFaturamento,
@@ -174,7 +168,6 @@ public:
     virtual void exibirFalhaComunicacao(bool visivel, const std::string& texto);
     // A reply that tells of an expired certificate shows it in the failure panel.
     bool verificarCertificadoVencido(const std::string& retorno) override;
-    int32_t v_sequencial_romaneio_selecionado = 0;
     // The pending-EPEC list over the in-process manager: this window, or the one the company's choice
     // created; refused when there is none.
     void abrirContingenciaEPEC();
@@ -228,22 +221,6 @@ public:
     // The customer expedition files of the sent notes of a load list.
     void enviarArquivosExpedicao(db::TDataSet& notas);
 
-    std::string vIdentificador;
-    // The invoicing-date control the caller hands over (parametroControleDataFaturamento).
-    int32_t vParametroDataFaturamento = 0;
-    std::string vDataFaturamento;
-    int32_t vCodigoEmpresa = 0;
-    int32_t vIntervaloConsulta = 5000;
-    int32_t vNumeroTentativas = 2;
-    bool FSemControle = false;
-    bool utilizaSistemaMonitoramento = false;
-    bool utilizaIntegracaoSafeTrace = false;
-    bool vPermiteContigenciaFSDA = true;
-    bool vPossuiGuiaRecolhimentoICMS = false;
-    bool vPossuiAbateApurado = false;
-    // The load list of the first row of the load-list tab.
-    int32_t vSequencialRomaneio = 0;
-    double vEmitenteCTe = 0;
     // The last cancellation dialog's answer.
     CancellationAnswer respostaCancelamento;
 
