@@ -1039,3 +1039,53 @@ TOperacoesNFCe& TF_eDocBase::OperacoesNFCe() {
     }
     return *operacoesNFCe_;
 }
+
+void TF_eDocBase::carregarPreferenciasImpressao() {
+    preferenciasImpressao_->carregarPreferenciasImpressao();
+}
+
+const std::string& TF_eDocBase::logoImpressosCTe() {
+    return comprovantesEntrega_->logoImpressosCTe();
+}
+
+void TF_eDocBase::processarBoletosFaturamento(db::TDataSet& query) {
+    faturamento_->boletos().processarBoletosFaturamento(query);
+}
+
+void TF_eDocBase::cancelarFaturamentoSupplierPay(double id_nota_fiscal) {
+    faturamento_->supplierPay().cancelarFaturamentoSupplierPay(id_nota_fiscal);
+}
+
+void TF_eDocBase::cancelarIntegracaoViagemMonitoramento() {
+    faturamento_->monitoramentoViagem().cancelarIntegracaoViagemMonitoramento();
+}
+
+void TF_eDocBase::enviarReclassificacaoWebhook(const std::string& AId_Reclassificacao,
+                                               const std::string& AOperacao) {
+    ::enviarReclassificacaoWebhook(AId_Reclassificacao, AOperacao);
+}
+
+void TF_eDocBase::depoisDeResolverNFe(db::TDataSet& notas) {
+    faturamento_->depoisDeResolverNFe(notas);
+}
+
+std::string TF_eDocBase::baixarPdf(const std::string& caminho, const std::string& consulta,
+                                   const std::string& nome) {
+    return pdfEdoc_->baixarPdf(caminho, consulta, nome);
+}
+
+std::string TF_eDocBase::baixarPdfNFSe(db::TDataSet& nota) {
+    return pdfEdoc_->baixarPdfNFSe(nota);
+}
+
+std::string TF_eDocBase::baixarPdfNFe(db::TDataSet& nota) {
+    return pdfEdoc_->baixarPdfNFe(nota);
+}
+
+void TF_eDocBase::imprimirRelatorio(report::TQuickRep& relatorio, const std::string& titulo) {
+    pdfEdoc_->imprimirRelatorio(relatorio, titulo);
+}
+
+void TF_eDocBase::imprimirArquivo(const std::string& arquivo) {
+    pdfEdoc_->imprimirArquivo(arquivo);
+}

@@ -49,11 +49,8 @@ class TTX2NFSe;
 class TTX2MDFe;
 class TOperacoesNFCe;
 class TF_eDocCancelamento;
-class TF_DanfeConferencia;
 class ContextoDocumentosJanela;
-class TF_DanfeConferenciaNFSe;
 class AbaNFSe;
-struct TRelatoriosCTe;
 namespace report {
 class TQuickRep;
 }
@@ -229,26 +226,19 @@ public:
     // The pre-printed panel's printing, over this window.
     ImpressaoFormulario& impressaoFormulario() { return *impressaoFormulario_; }
     // The user's print preferences; the server manager adds its printer choice on load.
-    virtual void carregarPreferenciasImpressao() { preferenciasImpressao_->carregarPreferenciasImpressao(); }
+    virtual void carregarPreferenciasImpressao();
     // The printer chosen for the document-manager server's printing; empty for its default.
     std::string impressoraEdocSelecionada() override { return ""; }
 
     // The steps after a send or a resolve (slips, Supplier Pay, card sales, carrier e-mail, trip monitoring
     // and the reclassification webhook), over this window; the tabs reach them through the context.
     FaturamentoEdoc& faturamento() { return *faturamento_; }
-    void processarBoletosFaturamento(db::TDataSet& q) override {
-        faturamento_->boletos().processarBoletosFaturamento(q);
-    }
-    void cancelarFaturamentoSupplierPay(double id) override {
-        faturamento_->supplierPay().cancelarFaturamentoSupplierPay(id);
-    }
-    void cancelarIntegracaoViagemMonitoramento() override {
-        faturamento_->monitoramentoViagem().cancelarIntegracaoViagemMonitoramento();
-    }
-    void enviarReclassificacaoWebhook(const std::string& id, const std::string& operacao) override {
-        ::enviarReclassificacaoWebhook(id, operacao);
-    }
-    void depoisDeResolverNFe(db::TDataSet& notas) override { faturamento_->depoisDeResolverNFe(notas); }
+    void processarBoletosFaturamento(db::TDataSet& query) override;
+    void cancelarFaturamentoSupplierPay(double id_nota_fiscal) override;
+    void cancelarIntegracaoViagemMonitoramento() override;
+    void enviarReclassificacaoWebhook(const std::string& AId_Reclassificacao,
+                                      const std::string& AOperacao) override;
+    void depoisDeResolverNFe(db::TDataSet& notas) override;
 
     // NF-e cancellation, over this window.
     CancelamentoNFe& cancelamentoNFe() { return *cancelamentoNFe_; }
@@ -310,15 +300,12 @@ protected:
     // The printer of the window's own reports.
     std::string impressoraRelatorios() const override { return ""; }
     // The PDFs the server renders and the prints of the window's reports.
-    std::string baixarPdf(const std::string& c, const std::string& q, const std::string& n) override {
-        return pdfEdoc_->baixarPdf(c, q, n);
-    }
-    std::string baixarPdfNFSe(db::TDataSet& nota) override { return pdfEdoc_->baixarPdfNFSe(nota); }
-    std::string baixarPdfNFe(db::TDataSet& nota) override { return pdfEdoc_->baixarPdfNFe(nota); }
-    void imprimirRelatorio(report::TQuickRep& r, const std::string& t) override {
-        pdfEdoc_->imprimirRelatorio(r, t);
-    }
-    void imprimirArquivo(const std::string& arquivo) override { pdfEdoc_->imprimirArquivo(arquivo); }
+    std::string baixarPdf(const std::string& caminho, const std::string& consulta,
+                          const std::string& nome) override;
+    std::string baixarPdfNFSe(db::TDataSet& nota) override;
+    std::string baixarPdfNFe(db::TDataSet& nota) override;
+    void imprimirRelatorio(report::TQuickRep& relatorio, const std::string& titulo) override;
+    void imprimirArquivo(const std::string& arquivo) override;
 
 private:
     TOperacoesNFCe* operacoesNFCe_ = nullptr;
@@ -326,7 +313,7 @@ private:
     void registrarRotinasNFe();
     // A facade in restricted mode, run by the imported-document operations.
     void operarDocumentoImportado(const char* tipo) override;
-    const std::string& logoImpressosCTe() override { return comprovantesEntrega_->logoImpressosCTe(); }
+    const std::string& logoImpressosCTe() override;
     std::unique_ptr<DespachoEdoc> despachoEdoc_;
     std::unique_ptr<ModosEdoc> modosEdoc_;
     std::unique_ptr<SelecaoEdoc> selecaoEdoc_;
