@@ -147,11 +147,10 @@ public:
     virtual void enviarReclassificacaoWebhook(const std::string& AId_Reclassificacao,
                                               const std::string& AOperacao) = 0;
     // After a resolve: the invoicing, slips and cancelled invoicings of the notes; a note's form of issue;
-    // the status reply read (its mode); the load list's pending acquirer key.
+    // the status reply read (its mode).
     virtual void depoisDeResolverNFe(db::TDataSet& notas) = 0;
     virtual void setarFormaEmissaoNFe(int32_t id_nota, int forma_emissao) = 0;
     virtual std::string validarStatus(const std::string& retorno) = 0;
-    virtual bool romaneioPendenteChaveAdquirente(int32_t romaneio) = 0;
     // The invoicing of a cancelled note cancelled at Supplier Pay.
     virtual void cancelarFaturamentoSupplierPay(double id_nota_fiscal) = 0;
     // The mode combo's item remembered as the transport's mode, and that item.

@@ -154,3 +154,31 @@ void CancelamentoNFe::cancelarNotasSelecionadas(const std::function<db::TDataSet
         exibirLog(e.what(), clRed);
     }
 }
+
+double CancelamentoNFe::ordemCompraDaNota(const rtl::Variant& sequencialNota) {
+    db::TQuery q(nullptr);
+    q.SetDatabaseName("Data_Base");
+    q.SQL().SetText(CancelamentoSQL::OrdemCompraDaNota);
+    q.ParamByName("sequencial_nota").SetValue(sequencialNota);
+    q.Open();
+    return q.IsEmpty() ? 0 : q.Fields()[0]->AsFloat();
+}
+
+bool CancelamentoNFe::possuiGuiaRecolhimentoICMS(double ordemCompra, double empresa) {
+    db::TQuery q(nullptr);
+    q.SetDatabaseName("Data_Base");
+    q.SQL().SetText(CancelamentoSQL::GuiaRecolhimentoICMS);
+    q.ParamByName("id_ordem_compra").SetAsFloat(ordemCompra);
+    q.ParamByName("codigo_empresa").SetAsFloat(empresa);
+    q.Open();
+    return q.Fields()[0]->Value().AsInteger(0) > 0;
+}
+
+bool CancelamentoNFe::possuiAbateApuradoOrdemCompra(int32_t ordemCompra) {
+    db::TQuery q(nullptr);
+    q.SetDatabaseName("Data_Base");
+    q.SQL().SetText(CancelamentoSQL::AbateApurado);
+    q.ParamByName("id_ordem_compra").SetAsFloat(ordemCompra);
+    q.Open();
+    return q.Fields()[0]->Value().AsInteger(0) > 0;
+}

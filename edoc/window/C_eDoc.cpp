@@ -398,8 +398,9 @@ TNFe TF_eDocBase::gerenciarNFe(int32_t id_nota_fiscal) {
         GroupCancelamento->Visible = Q_NFe->FieldByName("SITUACAO")->AsString() == "C";
         mostrarPaineisNFe(utilizaNFe, 605);
         if (Q_NFe->FieldByName("ORIGEM")->AsString() == "FE")
-            vPossuiGuiaRecolhimentoICMS = possuiGuiaRecolhimentoICMS(
-                ordemCompraDaNota(Q_NFe->FieldByName("SEQUENCIAL_NOTA")->Value()), empresaAtiva());
+            vPossuiGuiaRecolhimentoICMS = CancelamentoNFe::possuiGuiaRecolhimentoICMS(
+                CancelamentoNFe::ordemCompraDaNota(Q_NFe->FieldByName("SEQUENCIAL_NOTA")->Value()),
+                empresaAtiva());
     }
 
     ShowModal();
@@ -487,8 +488,9 @@ void TF_eDocBase::gerenciarOrdemCompra(int32_t id_ordem_compra) {
     if (Nativo)
         prepararNFe();
     VerificaVencimentoCertificado("nfe");
-    vPossuiAbateApurado = possuiAbateApuradoOrdemCompra(id_ordem_compra);
-    vPossuiGuiaRecolhimentoICMS = possuiGuiaRecolhimentoICMS(id_ordem_compra, empresaAtiva());
+    vPossuiAbateApurado = CancelamentoNFe::possuiAbateApuradoOrdemCompra(id_ordem_compra);
+    vPossuiGuiaRecolhimentoICMS =
+        CancelamentoNFe::possuiGuiaRecolhimentoICMS(id_ordem_compra, empresaAtiva());
     ShowModal();
 }
 
@@ -517,48 +519,6 @@ void TF_eDocBase::gerenciarRomaneio() {
     ShowModal();
 }
 
-double TF_eDocBase::ordemCompraDaNota(const rtl::Variant& sequencialNota) {
-    db::TQuery q(nullptr);
-    q.SetDatabaseName("Data_Base");
-    q.SQL().SetText(eDocBaseSQL::OrdemCompraDaNota);
-    q.ParamByName("sequencial_nota").SetValue(sequencialNota);
-    q.Open();
-    return q.IsEmpty() ? 0 : q.Fields()[0]->AsFloat();
-}
-
-bool TF_eDocBase::possuiGuiaRecolhimentoICMS(double ordemCompra, double empresa) {
-    db::TQuery q(nullptr);
-    q.SetDatabaseName("Data_Base");
-    q.SQL().SetText(eDocBaseSQL::GuiaRecolhimentoICMS);
-    q.ParamByName("id_ordem_compra").SetAsFloat(ordemCompra);
-    q.ParamByName("codigo_empresa").SetAsFloat(empresa);
-    q.Open();
-    return q.Fields()[0]->Value().AsInteger(0) > 0;
-}
-
-bool TF_eDocBase::possuiAbateApuradoOrdemCompra(int32_t ordemCompra) {
-    db::TQuery q(nullptr);
-    q.SetDatabaseName("Data_Base");
-    q.SQL().SetText(eDocBaseSQL::AbateApurado);
-    q.ParamByName("id_ordem_compra").SetAsFloat(ordemCompra);
-    q.Open();
-    return q.Fields()[0]->Value().AsInteger(0) > 0;
-}
-
-bool TF_eDocBase::romaneioPendenteChaveAdquirente(int32_t romaneio) {
-    try {
-        db::TQuery q(nullptr);
-        q.SetDatabaseName("Data_Base");
-        q.SQL().SetText(eDocBaseSQL::RomaneioPendenteChave);
-        q.ParamByName("romaneio").SetAsFloat(romaneio);
-        q.Open();
-        return q.Fields()[0]->Value().AsInteger(0) > 0 || q.Fields()[1]->Value().AsInteger(0) > 0;
-    } catch (const db::EDatabaseError& e) {
-        // A check that could not be made holds the send back: the key may well be missing.
-        exibirLog(TraduzMensagemErro(e.what()), clRed);
-        return true;
-    }
-}
 bool TF_eDocBase::prepararCTe() {
     mostrarSomenteAba(TabSheetCTe);
     return abaCTe_->prepararListaCTe(*Q_Cte, TextosEdocJanela::kSemDocumentoProprio);

@@ -197,10 +197,6 @@ public:
     void gerenciaExportacao(db::TDataSet& query, const std::string& caminho) override;
     std::string numeracaoAutomaticaManager(const std::string& tipo) override;
     void VerificaVencimentoCertificado(const std::string& tipo) override;
-    // Pre-send checks of load lists and cattle purchase orders.
-    bool romaneioPendenteChaveAdquirente(int32_t romaneio) override;
-    static bool possuiGuiaRecolhimentoICMS(double ordemCompra, double empresa);
-    static bool possuiAbateApuradoOrdemCompra(int32_t ordemCompra);
 
     // Dispatch by the tab showing.
     bool abaCTeAtiva() const override;
@@ -286,8 +282,6 @@ protected:
     void mostrarPaineisNFe(bool utilizaNFe, int altura);
     // Hides every tab but `aba` and brings it forward.
     void mostrarSomenteAba(vcl::TTabSheet* aba) override;
-    // The cattle purchase order whose settlement holds the entry note; 0 without one.
-    static double ordemCompraDaNota(const rtl::Variant& sequencialNota);
     void marcarLista(db::TQuery& lista, vcl::TcxGridTableView& grade, const std::string& chave,
                      MarcacaoLista marcacao) override;
     bool notaImportada() const override;
