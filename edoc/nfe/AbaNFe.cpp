@@ -3,6 +3,8 @@
 #include "edoc/nfe/NFeSQL.h"
 #include "frame/U_DURNA.h"
 
+using namespace vcl;
+
 AbaNFe::AbaNFe(IContextoNFeEdoc& contexto, TTX2NFe& tx2)
     : AbaEdocBase(contexto), contexto_(contexto), vQuantidadeReentrega(contexto.QuantidadeReentrega()),
       TX2(&tx2) {}
