@@ -143,6 +143,7 @@ TF_eDocBase::TF_eDocBase(rtl::TComponent* AOwner, bool nativo) : TF_Single_Form5
         modosEdoc_->comboModoDrawItem(c, i, r, e);
     };
     selecaoEdoc_ = std::make_unique<SelecaoEdoc>(*this, abaCTe_);
+    auxiliaresEdoc_ = std::make_unique<AuxiliaresEdoc>(*this);
     b_SelecionarTodos->OnClick = [this](TObject* s) { selecaoEdoc_->b_SelecionarTodosClick(s); };
     b_DesmarcarTodos->OnClick = [this](TObject* s) { selecaoEdoc_->b_DesmarcarTodosClick(s); };
     b_InverterSelecao->OnClick = [this](TObject* s) { selecaoEdoc_->b_InverterSelecaoClick(s); };
@@ -982,7 +983,7 @@ void TF_eDocBase::btnContingenciaClick(rtl::TObject*) {
         MessageDlg(TextosEdocJanela::kContingenciaModoNormal, mtWarning, {mbOK});
         rtl::Abort();
     }
-    abrirContingenciaEPEC();
+    auxiliaresEdoc_->abrirContingenciaEPEC();
 }
 
 void TF_eDocBase::TimerStandByTimer(rtl::TObject*) {

@@ -8,10 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "edoc/ClientesAuxiliares.h"
 #include "edoc/ContextoAbaEdoc.h"
 #include "edoc/EstadoEdoc.h"
-#include "edoc/ItensComboEdoc.h"
 #include "edoc/TextosEdocJanela.h"
 #include "edoc/U_GerenciadorEdoc.h"
 #include "edoc/cancel/CancelamentoNFe.h"
@@ -27,6 +25,7 @@
 #include "edoc/print/ImpressaoFormulario.h"
 #include "edoc/print/PdfEdoc.h"
 #include "edoc/print/PreferenciasImpressao.h"
+#include "edoc/window/AuxiliaresEdoc.h"
 #include "edoc/window/ComprovantesEntrega.h"
 #include "edoc/window/DespachoEdoc.h"
 #include "edoc/window/DocumentoImportado.h"
@@ -42,7 +41,6 @@
 #include "platform/vcl/ExtCtrls.h"
 #include "platform/vcl/StdCtrls.h"
 #include "platform/vcl/cxGrid.h"
-#include "slips/SlipWindow.h"
 
 class TTX2NFe;
 class TTX2NFSe;
@@ -165,12 +163,6 @@ public:
     virtual void exibirFalhaComunicacao(bool visivel, const std::string& texto);
     // A reply that tells of an expired certificate shows it in the failure panel.
     bool verificarCertificadoVencido(const std::string& retorno) override;
-    // The pending-EPEC list over the in-process manager: this window, or the one the company's choice
-    // created; refused when there is none.
-    void abrirContingenciaEPEC();
-    // The number voidings of the auxiliary windows: NF-e (0) or NFS-e (1), and CT-e for the carrier.
-    void abrirInutilizacao(double tipo);
-    void abrirInutilizacaoCTe();
 
     // Emission form, contingency reasons and the outcome line, the mode combo and the EPEC contingency.
     ModosEdoc& modosEdoc() { return *modosEdoc_; }
@@ -311,6 +303,7 @@ private:
     std::unique_ptr<DespachoEdoc> despachoEdoc_;
     std::unique_ptr<ModosEdoc> modosEdoc_;
     std::unique_ptr<SelecaoEdoc> selecaoEdoc_;
+    std::unique_ptr<AuxiliaresEdoc> auxiliaresEdoc_;
 };
 
 bool EhImportadaNotaEntrada(const std::string& identificador);
