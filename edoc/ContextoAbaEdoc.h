@@ -75,19 +75,18 @@ public:
     // After a send: the slips of the authorised notes.
     virtual void processarBoletosFaturamento(db::TDataSet& query) = 0;
     // The cancel button's road: the note a cancellation acts on (null after the warning), the checks, the
-    // question, the dialog and each note through `cancelarNota`; the last dialog's answer.
+    // question, the dialog and each note through `cancelarNota`.
     virtual std::unique_ptr<db::TQuery> notaCancelavel(double id_nota_fiscal, bool nativo) = 0;
     virtual void cancelarNotasSelecionadas(const std::function<db::TDataSet*()>& selecionar,
                                            const std::function<void(db::TDataSet& nota)>& cancelarNota,
                                            int32_t imprime, const char* pergunta,
                                            const std::function<void()>& depois) = 0;
-    virtual CancellationAnswer& RespostaCancelamento() = 0;
-    // The manager's own cancellation dialog (its answer cleared) and the one of the running cancellation.
+    // The manager's own cancellation dialog (its answer cleared).
     virtual TF_eDocCancelamento* criarDialogoCancelamento() = 0;
-    virtual TF_eDocCancelamento*& DialogoCancelamento() = 0;
 
     // The manager: in-process (true) or over the server; the window's state (the caller's company, the
-    // trip monitoring, the company's and the order's flags, the load list and the consult rhythm).
+    // trip monitoring, the company's and the order's flags, the load list, the consult rhythm, the running
+    // cancellation's dialog and the last dialog's answer).
     virtual bool ManagerNativo() const = 0;
     virtual EstadoEdoc& Estado() = 0;
     // The tab showing, the print row's caption, the chosen contingency reason, a mode-change reply.

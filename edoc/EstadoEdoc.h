@@ -1,10 +1,15 @@
 #pragma once
 // The manager window's own state, as the caller and the company's parameters set it: the caller's
 // identifier and company, the invoicing-date control, the consult rhythm of a lot, the flags the
-// parameters and the order carry, the load lists of the tabs and the CT-e issuer. The window holds it and
-// hands it to its tabs by reference, so a tab reads a field under the name the window gives it.
+// parameters and the order carry, the load lists of the tabs, the CT-e issuer and the cancellation dialog
+// with its answer. The window holds it and hands it to its tabs by reference, so a tab reads a field under
+// the name the window gives it.
 #include <cstdint>
 #include <string>
+
+#include "edoc/nfe/U_GravacaoNFe.h"
+
+class TF_eDocCancelamento;
 
 struct EstadoEdoc {
     std::string vIdentificador;
@@ -25,4 +30,8 @@ struct EstadoEdoc {
     // The load list the trip and MDF-e tabs were last coupled to by the load-list tab's scroll.
     int32_t v_sequencial_romaneio_selecionado = 0;
     double vEmitenteCTe = 0;
+    // The last cancellation dialog's answer.
+    CancellationAnswer respostaCancelamento;
+    // The dialog of the running cancellation (owned by the facade while it runs).
+    TF_eDocCancelamento* dialogoCancelamento = nullptr;
 };

@@ -1,8 +1,7 @@
 #pragma once
-// The e-document manager window as both managers share it: the layout, the list queries, the entry
-// operations, the log box, the button switch, the selection table, the emission-form readers, the send
-// and resolve checks and the dispatch by document kind. TF_eDoc (document-manager server) and
-// TF_eDoc_Nativo (in-process fiscal components) add their transport.
+// The e-document manager window both managers share: its resource, the host's entry operations, its
+// handlers, and the tabs and helpers it composes over the context it implements for them. TF_eDoc
+// (document-manager server) and TF_eDoc_Nativo (in-process fiscal components) add their transport.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -46,7 +45,6 @@ class TTX2NFe;
 class TTX2NFSe;
 class TTX2MDFe;
 class TOperacoesNFCe;
-class TF_eDocCancelamento;
 class ContextoDocumentosJanela;
 class AbaNFSe;
 namespace report {
@@ -81,8 +79,6 @@ public:
     vcl::TForm& Janela() override { return *this; }
     db::TQuery& Parametros() override { return *Q_Parametros; }
     TManagerAPI& Servidor() override { return *ManagerAPI; }
-    CancellationAnswer& RespostaCancelamento() override { return respostaCancelamento; }
-    TF_eDocCancelamento*& DialogoCancelamento() override { return dialogoCancelamento; }
     bool ManagerNativo() const override { return Nativo; }
     EstadoEdoc& Estado() override { return *this; }
     const int32_t& QuantidadeReentrega() const override { return selecaoEdoc_->vQuantidadeReentrega; }
@@ -153,8 +149,6 @@ public:
     AbaMDFe& abaMDFe() { return *abaMDFe_; }
     void gerenciarMDFe() override;
     void verificarMDFeViagemRomaneio(int32_t sequencial_romaneio, int32_t id_cte_viagem) override;
-    // The NFS-e tab, over this window.
-    AbaNFSe& abaNFSe() { return *abaNFSe_; }
     TTX2NFSe* TX2NFSe = nullptr;
 
     // The refill of the mode combo and the contingency group for the kind the tab shows.
@@ -206,9 +200,6 @@ public:
     // The customer expedition files of the sent notes of a load list.
     void enviarArquivosExpedicao(db::TDataSet& notas);
 
-    // The last cancellation dialog's answer.
-    CancellationAnswer respostaCancelamento;
-
     // The print and preview buttons of the NF-e side, over this window.
     ImpressaoEdoc& impressaoEdoc() { return *impressaoEdoc_; }
     // The pre-printed panel's printing, over this window.
@@ -232,8 +223,6 @@ public:
     CancelamentoNFe& cancelamentoNFe() { return *cancelamentoNFe_; }
     void cancelarNotaImpressa(double id) override;
     void cancelarNFe(double id, const std::string& chave) override;
-    // The dialog of the running cancellation (owned by the facade while it runs).
-    TF_eDocCancelamento* dialogoCancelamento = nullptr;
 
 protected:
     std::unique_ptr<AbaCTe> abaCTe_;
