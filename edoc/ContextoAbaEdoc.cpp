@@ -9,10 +9,10 @@ using namespace vcl;
 AbaEdocBase::AbaEdocBase(IContextoEdoc& contexto)
     : TF_eDocBase_Components(contexto.Controles()), contexto_(contexto), Nativo(contexto.ManagerNativo()),
       ManagerAPI(&contexto.Servidor()), Q_Parametros(&contexto.Parametros()),
-      respostaCancelamento(contexto.RespostaCancelamento()),
-      dialogoCancelamento(contexto.DialogoCancelamento()), Height(contexto.Janela().Height),
-      vCodigoEmpresa(contexto.CodigoEmpresa()),
-      utilizaSistemaMonitoramento(contexto.UtilizaSistemaMonitoramento()) {}
+      respostaCancelamento(contexto.Estado().respostaCancelamento),
+      dialogoCancelamento(contexto.Estado().dialogoCancelamento), Height(contexto.Janela().Height),
+      vCodigoEmpresa(contexto.Estado().vCodigoEmpresa),
+      utilizaSistemaMonitoramento(contexto.Estado().utilizaSistemaMonitoramento) {}
 
 void AbaEdocBase::exportarXmlSelecao(
     const std::function<db::TDataSet*()>& selecionar,

@@ -10,6 +10,7 @@
 #include <string>
 #include <utility>
 
+#include "edoc/EstadoEdoc.h"
 #include "edoc/OperacoesEdoc.h"
 #include "edoc/U_GerenciadorEdoc.h"
 #include "forms/edoc/window/C_eDoc.dfm.h"
@@ -74,21 +75,20 @@ public:
     // After a send: the slips of the authorised notes.
     virtual void processarBoletosFaturamento(db::TDataSet& query) = 0;
     // The cancel button's road: the note a cancellation acts on (null after the warning), the checks, the
-    // question, the dialog and each note through `cancelarNota`; the last dialog's answer.
+    // question, the dialog and each note through `cancelarNota`.
     virtual std::unique_ptr<db::TQuery> notaCancelavel(double id_nota_fiscal, bool nativo) = 0;
     virtual void cancelarNotasSelecionadas(const std::function<db::TDataSet*()>& selecionar,
                                            const std::function<void(db::TDataSet& nota)>& cancelarNota,
                                            int32_t imprime, const char* pergunta,
                                            const std::function<void()>& depois) = 0;
-    virtual CancellationAnswer& RespostaCancelamento() = 0;
-    // The manager's own cancellation dialog (its answer cleared) and the one of the running cancellation.
+    // The manager's own cancellation dialog (its answer cleared).
     virtual TF_eDocCancelamento* criarDialogoCancelamento() = 0;
-    virtual TF_eDocCancelamento*& DialogoCancelamento() = 0;
 
-    // The manager: in-process (true) or over the server; the caller's company; the trip monitoring.
+    // The manager: in-process (true) or over the server; the window's state (the caller's company, the
+    // trip monitoring, the company's and the order's flags, the load list, the consult rhythm, the running
+    // cancellation's dialog and the last dialog's answer).
     virtual bool ManagerNativo() const = 0;
-    virtual const int32_t& CodigoEmpresa() const = 0;
-    virtual const bool& UtilizaSistemaMonitoramento() const = 0;
+    virtual EstadoEdoc& Estado() = 0;
     // The tab showing, the print row's caption, the chosen contingency reason, a mode-change reply.
     virtual bool abaMDFeAtiva() const = 0;
     virtual void ajustarLinhaImpressao(const char* rotulo, int esquerda) = 0;
@@ -109,8 +109,8 @@ public:
 };
 
 // What the CT-e and trip tabs reach besides: the marks of a list, the NF-e invoicing check, the export loop,
-// Q_Parametros opened, the company's FS-DA permission and the window's flag of it, the server without
-// control, the trip's manifests, the printer of the window's reports and the company logo of the printouts.
+// Q_Parametros opened, the company's FS-DA permission, the trip's manifests, the printer of the window's
+// reports and the company logo of the printouts.
 class IContextoCTeEdoc : public virtual IContextoEdoc {
 public:
     virtual void marcarLista(db::TQuery& lista, vcl::TcxGridTableView& grade, const std::string& chave,
@@ -119,23 +119,18 @@ public:
     virtual void gerenciaExportacao(db::TDataSet& query, const std::string& caminho) = 0;
     virtual void abrirParametros() = 0;
     virtual bool permiteContingenciaFSDA(double codigo_empresa) = 0;
-    virtual bool& PermiteContingenciaFSDA() = 0;
-    virtual const bool& SemControle() const = 0;
     virtual void verificarMDFeViagemRomaneio(int32_t sequencial_romaneio, int32_t id_cte_viagem) = 0;
     virtual std::string impressoraRelatorios() const = 0;
     virtual const std::string& logoImpressosCTe() = 0;
 };
 
 // What the NF-e cancellation reaches besides: the manager's cancellation of one note, the database-only
-// cancellation of a printed note, the trips of a cancelled load list, and the order's flags of a closed
-// slaughter date and of an ICMS collection slip.
+// cancellation of a printed note and the trips of a cancelled load list.
 class IContextoCancelamentoEdoc : public virtual IContextoEdoc {
 public:
     virtual void cancelarNFe(double id_nota_fiscal, const std::string& chave_acesso) = 0;
     virtual void cancelarNotaImpressa(double id_nota_fiscal) = 0;
     virtual void cancelarIntegracaoViagemMonitoramento() = 0;
-    virtual const bool& PossuiAbateApurado() const = 0;
-    virtual const bool& PossuiGuiaRecolhimentoICMS() const = 0;
 };
 
 // What the NF-e tab reaches besides: the CT-e and NF-e services tabs showing, one CT-e's XML for the export
@@ -151,15 +146,10 @@ public:
     virtual void enviarReclassificacaoWebhook(const std::string& AId_Reclassificacao,
                                               const std::string& AOperacao) = 0;
     // After a resolve: the invoicing, slips and cancelled invoicings of the notes; a note's form of issue;
-    // the status reply read (its mode); the load list's pending acquirer key, the load list of the tab's
-    // first row and the consult rhythm of a lot.
+    // the status reply read (its mode).
     virtual void depoisDeResolverNFe(db::TDataSet& notas) = 0;
     virtual void setarFormaEmissaoNFe(int32_t id_nota, int forma_emissao) = 0;
     virtual std::string validarStatus(const std::string& retorno) = 0;
-    virtual bool romaneioPendenteChaveAdquirente(int32_t romaneio) = 0;
-    virtual const int32_t& SequencialRomaneio() const = 0;
-    virtual const int32_t& NumeroTentativas() const = 0;
-    virtual const int32_t& IntervaloConsulta() const = 0;
     // The invoicing of a cancelled note cancelled at Supplier Pay.
     virtual void cancelarFaturamentoSupplierPay(double id_nota_fiscal) = 0;
     // The mode combo's item remembered as the transport's mode, and that item.

@@ -14,8 +14,8 @@
 using namespace vcl;
 
 CancelamentoNFe::CancelamentoNFe(IContextoCancelamentoEdoc& contexto)
-    : AbaEdocBase(contexto), contexto_(contexto), vPossuiAbateApurado(contexto.PossuiAbateApurado()),
-      vPossuiGuiaRecolhimentoICMS(contexto.PossuiGuiaRecolhimentoICMS()) {}
+    : AbaEdocBase(contexto), contexto_(contexto), vPossuiAbateApurado(contexto.Estado().vPossuiAbateApurado),
+      vPossuiGuiaRecolhimentoICMS(contexto.Estado().vPossuiGuiaRecolhimentoICMS) {}
 
 std::unique_ptr<db::TQuery> CancelamentoNFe::notaCancelavel(double id_nota_fiscal, bool nativo) {
     auto nota = abrirNotaCancelamento(id_nota_fiscal, nativo);
@@ -153,4 +153,32 @@ void CancelamentoNFe::cancelarNotasSelecionadas(const std::function<db::TDataSet
         exibirLog("", clRed);
         exibirLog(e.what(), clRed);
     }
+}
+
+double CancelamentoNFe::ordemCompraDaNota(const rtl::Variant& sequencialNota) {
+    db::TQuery q(nullptr);
+    q.SetDatabaseName("Data_Base");
+    q.SQL().SetText(CancelamentoSQL::OrdemCompraDaNota);
+    q.ParamByName("sequencial_nota").SetValue(sequencialNota);
+    q.Open();
+    return q.IsEmpty() ? 0 : q.Fields()[0]->AsFloat();
+}
+
+bool CancelamentoNFe::possuiGuiaRecolhimentoICMS(double ordemCompra, double empresa) {
+    db::TQuery q(nullptr);
+    q.SetDatabaseName("Data_Base");
+    q.SQL().SetText(CancelamentoSQL::GuiaRecolhimentoICMS);
+    q.ParamByName("id_ordem_compra").SetAsFloat(ordemCompra);
+    q.ParamByName("codigo_empresa").SetAsFloat(empresa);
+    q.Open();
+    return q.Fields()[0]->Value().AsInteger(0) > 0;
+}
+
+bool CancelamentoNFe::possuiAbateApuradoOrdemCompra(int32_t ordemCompra) {
+    db::TQuery q(nullptr);
+    q.SetDatabaseName("Data_Base");
+    q.SQL().SetText(CancelamentoSQL::AbateApurado);
+    q.ParamByName("id_ordem_compra").SetAsFloat(ordemCompra);
+    q.Open();
+    return q.Fields()[0]->Value().AsInteger(0) > 0;
 }

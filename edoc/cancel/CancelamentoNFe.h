@@ -7,6 +7,7 @@
 #include <string>
 
 #include "edoc/ContextoAbaEdoc.h"
+#include "platform/rtl/Variant.h"
 
 class CancelamentoNFe : private AbaEdocBase {
 public:
@@ -18,6 +19,12 @@ public:
     std::unique_ptr<db::TQuery> notaCancelavel(double id_nota_fiscal, bool nativo);
     // The order of the note's outgoing note has a return occurrence.
     static bool VerificaBO(double id_nota_fiscal);
+    // The cattle purchase order's flags a cancellation checks, read when the window opens its notes: the
+    // order whose settlement holds an entry note (0 without one), its ICMS collection slips when the
+    // company asks for them, and its slaughter settled on a closed date.
+    static double ordemCompraDaNota(const rtl::Variant& sequencialNota);
+    static bool possuiGuiaRecolhimentoICMS(double ordemCompra, double empresa);
+    static bool possuiAbateApuradoOrdemCompra(int32_t ordemCompra);
     void verificaSelecaoCancelamento(db::TDataSet& query);
     // The dialog and the notes one by one, each through `cancelarNota` (the query on its row).
     void gerenciaCancelamento(db::TDataSet& query, const CancelamentoDaNota& cancelarNota);

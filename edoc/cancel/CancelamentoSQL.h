@@ -26,6 +26,14 @@ namespace CancelamentoSQL {
 // A note still in processing back to authorised (:id_nota_fiscal); commits.
 extern const char* const VoltaAutorizada;
 
+// The cattle purchase order whose settlement holds the entry note (:sequencial_nota).
+extern const char* const OrdemCompraDaNota;
+// The ICMS collection slips of a purchase order, when the company asks for them (:id_ordem_compra,
+// :codigo_empresa).
+extern const char* const GuiaRecolhimentoICMS;
+// The settled slaughter counts of a purchase order (:id_ordem_compra).
+extern const char* const AbateApurado;
+
 // Q_MDFeDocumentos: the manifests listing a note (:id_nota_fiscal) or a CT-e (:id_cte), the newest first.
 extern const char* const MDFeDocumentos;
 } // namespace CancelamentoSQL

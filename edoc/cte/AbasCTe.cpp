@@ -17,8 +17,8 @@
 using namespace vcl;
 
 AbaCTe::AbaCTe(IContextoCTeEdoc& contexto, TTX2CTe& tx2)
-    : AbaCTeEdoc(contexto), TX2CTe(&tx2), vPermiteContigenciaFSDA(contexto.PermiteContingenciaFSDA()),
-      FSemControle(contexto.SemControle()) {}
+    : AbaCTeEdoc(contexto), TX2CTe(&tx2), vPermiteContigenciaFSDA(contexto.Estado().vPermiteContigenciaFSDA),
+      FSemControle(contexto.Estado().FSemControle) {}
 
 db::TDataSet* AbaCTe::selecionarCTe() {
     LimpaClausulaIn(1);

@@ -19,6 +19,8 @@ public:
     void verificaSelecaoReenviarEmail(db::TDataSet& query, bool pEnviandoAposAutorizacao = false);
     void verificaSelecaoAutorizada(db::TDataSet& query);
     void verificaSelecaoFaturamento(db::TDataSet& query);
+    // Before a load list's send: its orders still without the buyer's key, or its consignment still open.
+    bool romaneioPendenteChaveAdquirente(int32_t romaneio);
     // The loops of the NF-e tab, and "Exporta XML" of its selection into a folder the person picks.
     void gerenciaExportacao(db::TDataSet& query, const std::string& caminho);
     void exportarXmlNFeSelecionadas();

@@ -51,9 +51,6 @@ public:
     void imprimirNFeNaImpressora(db::TDataSet& nota) override;
 
 protected:
-    bool romaneioPendenteChaveAdquirente(int32_t romaneio) {
-        return contexto_.romaneioPendenteChaveAdquirente(romaneio);
-    }
     void statusServicoNFe() { nativo_.statusServicoNFe(); }
     std::string xmlDestinatario(const std::string& chave) const {
         return nativo_.xmlDestinatario(chave, false);

@@ -40,8 +40,9 @@ TRetornoManager PorTags(const std::string& xml) {
 AbaNFeNativo::AbaNFeNativo(IContextoNFeEdoc& contexto, IContextoNativoEdoc& nativo, TTX2NFe& tx2)
     : AbaNFe(contexto, tx2), AbaNativoEdoc(nativo), spdNFe(nativo.ComponenteNFe()),
       spdNFCe(nativo.ComponenteNFCe()), FIs_NFCe(nativo.EmiteNFCe()), vArquivoRTM(nativo.ArquivoRTM()),
-      FNomeImpressora(nativo.NomeImpressora()), vSequencialRomaneio(contexto.SequencialRomaneio()),
-      vNumeroTentativas(contexto.NumeroTentativas()), vIntervaloConsulta(contexto.IntervaloConsulta()) {}
+      FNomeImpressora(nativo.NomeImpressora()), vSequencialRomaneio(contexto.Estado().vSequencialRomaneio),
+      vNumeroTentativas(contexto.Estado().vNumeroTentativas),
+      vIntervaloConsulta(contexto.Estado().vIntervaloConsulta) {}
 
 void AbaNFeNativo::enviarLoteNFe(db::TDataSet& query, TRetornoManager& retorno) {
     try {

@@ -143,6 +143,7 @@ TF_eDocBase::TF_eDocBase(rtl::TComponent* AOwner, bool nativo) : TF_Single_Form5
         modosEdoc_->comboModoDrawItem(c, i, r, e);
     };
     selecaoEdoc_ = std::make_unique<SelecaoEdoc>(*this, abaCTe_);
+    auxiliaresEdoc_ = std::make_unique<AuxiliaresEdoc>(*this);
     b_SelecionarTodos->OnClick = [this](TObject* s) { selecaoEdoc_->b_SelecionarTodosClick(s); };
     b_DesmarcarTodos->OnClick = [this](TObject* s) { selecaoEdoc_->b_DesmarcarTodosClick(s); };
     b_InverterSelecao->OnClick = [this](TObject* s) { selecaoEdoc_->b_InverterSelecaoClick(s); };
@@ -398,8 +399,9 @@ TNFe TF_eDocBase::gerenciarNFe(int32_t id_nota_fiscal) {
         GroupCancelamento->Visible = Q_NFe->FieldByName("SITUACAO")->AsString() == "C";
         mostrarPaineisNFe(utilizaNFe, 605);
         if (Q_NFe->FieldByName("ORIGEM")->AsString() == "FE")
-            vPossuiGuiaRecolhimentoICMS = possuiGuiaRecolhimentoICMS(
-                ordemCompraDaNota(Q_NFe->FieldByName("SEQUENCIAL_NOTA")->Value()), empresaAtiva());
+            vPossuiGuiaRecolhimentoICMS = CancelamentoNFe::possuiGuiaRecolhimentoICMS(
+                CancelamentoNFe::ordemCompraDaNota(Q_NFe->FieldByName("SEQUENCIAL_NOTA")->Value()),
+                empresaAtiva());
     }
 
     ShowModal();
@@ -487,8 +489,9 @@ void TF_eDocBase::gerenciarOrdemCompra(int32_t id_ordem_compra) {
     if (Nativo)
         prepararNFe();
     VerificaVencimentoCertificado("nfe");
-    vPossuiAbateApurado = possuiAbateApuradoOrdemCompra(id_ordem_compra);
-    vPossuiGuiaRecolhimentoICMS = possuiGuiaRecolhimentoICMS(id_ordem_compra, empresaAtiva());
+    vPossuiAbateApurado = CancelamentoNFe::possuiAbateApuradoOrdemCompra(id_ordem_compra);
+    vPossuiGuiaRecolhimentoICMS =
+        CancelamentoNFe::possuiGuiaRecolhimentoICMS(id_ordem_compra, empresaAtiva());
     ShowModal();
 }
 
@@ -517,48 +520,6 @@ void TF_eDocBase::gerenciarRomaneio() {
     ShowModal();
 }
 
-double TF_eDocBase::ordemCompraDaNota(const rtl::Variant& sequencialNota) {
-    db::TQuery q(nullptr);
-    q.SetDatabaseName("Data_Base");
-    q.SQL().SetText(eDocBaseSQL::OrdemCompraDaNota);
-    q.ParamByName("sequencial_nota").SetValue(sequencialNota);
-    q.Open();
-    return q.IsEmpty() ? 0 : q.Fields()[0]->AsFloat();
-}
-
-bool TF_eDocBase::possuiGuiaRecolhimentoICMS(double ordemCompra, double empresa) {
-    db::TQuery q(nullptr);
-    q.SetDatabaseName("Data_Base");
-    q.SQL().SetText(eDocBaseSQL::GuiaRecolhimentoICMS);
-    q.ParamByName("id_ordem_compra").SetAsFloat(ordemCompra);
-    q.ParamByName("codigo_empresa").SetAsFloat(empresa);
-    q.Open();
-    return q.Fields()[0]->Value().AsInteger(0) > 0;
-}
-
-bool TF_eDocBase::possuiAbateApuradoOrdemCompra(int32_t ordemCompra) {
-    db::TQuery q(nullptr);
-    q.SetDatabaseName("Data_Base");
-    q.SQL().SetText(eDocBaseSQL::AbateApurado);
-    q.ParamByName("id_ordem_compra").SetAsFloat(ordemCompra);
-    q.Open();
-    return q.Fields()[0]->Value().AsInteger(0) > 0;
-}
-
-bool TF_eDocBase::romaneioPendenteChaveAdquirente(int32_t romaneio) {
-    try {
-        db::TQuery q(nullptr);
-        q.SetDatabaseName("Data_Base");
-        q.SQL().SetText(eDocBaseSQL::RomaneioPendenteChave);
-        q.ParamByName("romaneio").SetAsFloat(romaneio);
-        q.Open();
-        return q.Fields()[0]->Value().AsInteger(0) > 0 || q.Fields()[1]->Value().AsInteger(0) > 0;
-    } catch (const db::EDatabaseError& e) {
-        // A check that could not be made holds the send back: the key may well be missing.
-        exibirLog(TraduzMensagemErro(e.what()), clRed);
-        return true;
-    }
-}
 bool TF_eDocBase::prepararCTe() {
     mostrarSomenteAba(TabSheetCTe);
     return abaCTe_->prepararListaCTe(*Q_Cte, TextosEdocJanela::kSemDocumentoProprio);
@@ -1022,7 +983,7 @@ void TF_eDocBase::btnContingenciaClick(rtl::TObject*) {
         MessageDlg(TextosEdocJanela::kContingenciaModoNormal, mtWarning, {mbOK});
         rtl::Abort();
     }
-    abrirContingenciaEPEC();
+    auxiliaresEdoc_->abrirContingenciaEPEC();
 }
 
 void TF_eDocBase::TimerStandByTimer(rtl::TObject*) {
@@ -1038,4 +999,54 @@ TOperacoesNFCe& TF_eDocBase::OperacoesNFCe() {
         };
     }
     return *operacoesNFCe_;
+}
+
+void TF_eDocBase::carregarPreferenciasImpressao() {
+    preferenciasImpressao_->carregarPreferenciasImpressao();
+}
+
+const std::string& TF_eDocBase::logoImpressosCTe() {
+    return comprovantesEntrega_->logoImpressosCTe();
+}
+
+void TF_eDocBase::processarBoletosFaturamento(db::TDataSet& query) {
+    faturamento_->boletos().processarBoletosFaturamento(query);
+}
+
+void TF_eDocBase::cancelarFaturamentoSupplierPay(double id_nota_fiscal) {
+    faturamento_->supplierPay().cancelarFaturamentoSupplierPay(id_nota_fiscal);
+}
+
+void TF_eDocBase::cancelarIntegracaoViagemMonitoramento() {
+    faturamento_->monitoramentoViagem().cancelarIntegracaoViagemMonitoramento();
+}
+
+void TF_eDocBase::enviarReclassificacaoWebhook(const std::string& AId_Reclassificacao,
+                                               const std::string& AOperacao) {
+    ::enviarReclassificacaoWebhook(AId_Reclassificacao, AOperacao);
+}
+
+void TF_eDocBase::depoisDeResolverNFe(db::TDataSet& notas) {
+    faturamento_->depoisDeResolverNFe(notas);
+}
+
+std::string TF_eDocBase::baixarPdf(const std::string& caminho, const std::string& consulta,
+                                   const std::string& nome) {
+    return pdfEdoc_->baixarPdf(caminho, consulta, nome);
+}
+
+std::string TF_eDocBase::baixarPdfNFSe(db::TDataSet& nota) {
+    return pdfEdoc_->baixarPdfNFSe(nota);
+}
+
+std::string TF_eDocBase::baixarPdfNFe(db::TDataSet& nota) {
+    return pdfEdoc_->baixarPdfNFe(nota);
+}
+
+void TF_eDocBase::imprimirRelatorio(report::TQuickRep& relatorio, const std::string& titulo) {
+    pdfEdoc_->imprimirRelatorio(relatorio, titulo);
+}
+
+void TF_eDocBase::imprimirArquivo(const std::string& arquivo) {
+    pdfEdoc_->imprimirArquivo(arquivo);
 }

@@ -1,16 +1,14 @@
 #pragma once
-// The e-document manager window as both managers share it: the layout, the list queries, the entry
-// operations, the log box, the button switch, the selection table, the emission-form readers, the send
-// and resolve checks and the dispatch by document kind. TF_eDoc (document-manager server) and
-// TF_eDoc_Nativo (in-process fiscal components) add their transport.
+// The e-document manager window both managers share: its resource, the host's entry operations, its
+// handlers, and the tabs and helpers it composes over the context it implements for them. TF_eDoc
+// (document-manager server) and TF_eDoc_Nativo (in-process fiscal components) add their transport.
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 
-#include "edoc/ClientesAuxiliares.h"
 #include "edoc/ContextoAbaEdoc.h"
-#include "edoc/ItensComboEdoc.h"
+#include "edoc/EstadoEdoc.h"
 #include "edoc/TextosEdocJanela.h"
 #include "edoc/U_GerenciadorEdoc.h"
 #include "edoc/U_GravacaoNFe.h"
@@ -26,6 +24,7 @@
 #include "edoc/print/ImpressaoFormulario.h"
 #include "edoc/print/PdfEdoc.h"
 #include "edoc/print/PreferenciasImpressao.h"
+#include "edoc/window/AuxiliaresEdoc.h"
 #include "edoc/window/ComprovantesEntrega.h"
 #include "edoc/window/DespachoEdoc.h"
 #include "edoc/window/DocumentoImportado.h"
@@ -41,24 +40,20 @@
 #include "platform/vcl/ExtCtrls.h"
 #include "platform/vcl/StdCtrls.h"
 #include "platform/vcl/cxGrid.h"
-#include "slips/SlipWindow.h"
 
 class TTX2NFe;
 class TTX2NFSe;
 class TTX2MDFe;
 class TOperacoesNFCe;
-class TF_eDocCancelamento;
-class TF_DanfeConferencia;
 class ContextoDocumentosJanela;
-class TF_DanfeConferenciaNFSe;
 class AbaNFSe;
-struct TRelatoriosCTe;
 namespace report {
 class TQuickRep;
 }
 
 class TF_eDocBase : public TF_Single_Form5,
                     public TF_eDocBase_Components,
+                    public EstadoEdoc,
                     public IImplementsEdoc,
                     public IContextoAbaEdoc,
                     public IContextoFaturamentoEdoc,
@@ -84,19 +79,9 @@ public:
     vcl::TForm& Janela() override { return *this; }
     db::TQuery& Parametros() override { return *Q_Parametros; }
     TManagerAPI& Servidor() override { return *ManagerAPI; }
-    CancellationAnswer& RespostaCancelamento() override { return respostaCancelamento; }
-    TF_eDocCancelamento*& DialogoCancelamento() override { return dialogoCancelamento; }
     bool ManagerNativo() const override { return Nativo; }
-    const int32_t& CodigoEmpresa() const override { return vCodigoEmpresa; }
-    const bool& UtilizaSistemaMonitoramento() const override { return utilizaSistemaMonitoramento; }
-    bool& PermiteContingenciaFSDA() override { return vPermiteContigenciaFSDA; }
-    const bool& SemControle() const override { return FSemControle; }
-    const bool& PossuiAbateApurado() const override { return vPossuiAbateApurado; }
-    const bool& PossuiGuiaRecolhimentoICMS() const override { return vPossuiGuiaRecolhimentoICMS; }
+    EstadoEdoc& Estado() override { return *this; }
     const int32_t& QuantidadeReentrega() const override { return selecaoEdoc_->vQuantidadeReentrega; }
-    const int32_t& SequencialRomaneio() const override { return vSequencialRomaneio; }
-    const int32_t& NumeroTentativas() const override { return vNumeroTentativas; }
-    const int32_t& IntervaloConsulta() const override { return vIntervaloConsulta; }
 
     // IImplementsEdoc
     void parametroControleDataFaturamento(int32_t pParametroDataFaturamento,
@@ -164,8 +149,6 @@ public:
     AbaMDFe& abaMDFe() { return *abaMDFe_; }
     void gerenciarMDFe() override;
     void verificarMDFeViagemRomaneio(int32_t sequencial_romaneio, int32_t id_cte_viagem) override;
-    // The NFS-e tab, over this window.
-    AbaNFSe& abaNFSe() { return *abaNFSe_; }
     TTX2NFSe* TX2NFSe = nullptr;
 
     // The refill of the mode combo and the contingency group for the kind the tab shows.
@@ -174,13 +157,6 @@ public:
     virtual void exibirFalhaComunicacao(bool visivel, const std::string& texto);
     // A reply that tells of an expired certificate shows it in the failure panel.
     bool verificarCertificadoVencido(const std::string& retorno) override;
-    int32_t v_sequencial_romaneio_selecionado = 0;
-    // The pending-EPEC list over the in-process manager: this window, or the one the company's choice
-    // created; refused when there is none.
-    void abrirContingenciaEPEC();
-    // The number voidings of the auxiliary windows: NF-e (0) or NFS-e (1), and CT-e for the carrier.
-    void abrirInutilizacao(double tipo);
-    void abrirInutilizacaoCTe();
 
     // Emission form, contingency reasons and the outcome line, the mode combo and the EPEC contingency.
     ModosEdoc& modosEdoc() { return *modosEdoc_; }
@@ -207,10 +183,6 @@ public:
     void gerenciaExportacao(db::TDataSet& query, const std::string& caminho) override;
     std::string numeracaoAutomaticaManager(const std::string& tipo) override;
     void VerificaVencimentoCertificado(const std::string& tipo) override;
-    // Pre-send checks of load lists and cattle purchase orders.
-    bool romaneioPendenteChaveAdquirente(int32_t romaneio) override;
-    static bool possuiGuiaRecolhimentoICMS(double ordemCompra, double empresa);
-    static bool possuiAbateApuradoOrdemCompra(int32_t ordemCompra);
 
     // Dispatch by the tab showing.
     bool abaCTeAtiva() const override;
@@ -228,57 +200,29 @@ public:
     // The customer expedition files of the sent notes of a load list.
     void enviarArquivosExpedicao(db::TDataSet& notas);
 
-    std::string vIdentificador;
-    // The invoicing-date control the caller hands over (parametroControleDataFaturamento).
-    int32_t vParametroDataFaturamento = 0;
-    std::string vDataFaturamento;
-    int32_t vCodigoEmpresa = 0;
-    int32_t vIntervaloConsulta = 5000;
-    int32_t vNumeroTentativas = 2;
-    bool FSemControle = false;
-    bool utilizaSistemaMonitoramento = false;
-    bool utilizaIntegracaoSafeTrace = false;
-    bool vPermiteContigenciaFSDA = true;
-    bool vPossuiGuiaRecolhimentoICMS = false;
-    bool vPossuiAbateApurado = false;
-    // The load list of the first row of the load-list tab.
-    int32_t vSequencialRomaneio = 0;
-    double vEmitenteCTe = 0;
-    // The last cancellation dialog's answer.
-    CancellationAnswer respostaCancelamento;
-
     // The print and preview buttons of the NF-e side, over this window.
     ImpressaoEdoc& impressaoEdoc() { return *impressaoEdoc_; }
     // The pre-printed panel's printing, over this window.
     ImpressaoFormulario& impressaoFormulario() { return *impressaoFormulario_; }
     // The user's print preferences; the server manager adds its printer choice on load.
-    virtual void carregarPreferenciasImpressao() { preferenciasImpressao_->carregarPreferenciasImpressao(); }
+    virtual void carregarPreferenciasImpressao();
     // The printer chosen for the document-manager server's printing; empty for its default.
     std::string impressoraEdocSelecionada() override { return ""; }
 
     // The steps after a send or a resolve (slips, Supplier Pay, card sales, carrier e-mail, trip monitoring
     // and the reclassification webhook), over this window; the tabs reach them through the context.
     FaturamentoEdoc& faturamento() { return *faturamento_; }
-    void processarBoletosFaturamento(db::TDataSet& q) override {
-        faturamento_->boletos().processarBoletosFaturamento(q);
-    }
-    void cancelarFaturamentoSupplierPay(double id) override {
-        faturamento_->supplierPay().cancelarFaturamentoSupplierPay(id);
-    }
-    void cancelarIntegracaoViagemMonitoramento() override {
-        faturamento_->monitoramentoViagem().cancelarIntegracaoViagemMonitoramento();
-    }
-    void enviarReclassificacaoWebhook(const std::string& id, const std::string& operacao) override {
-        ::enviarReclassificacaoWebhook(id, operacao);
-    }
-    void depoisDeResolverNFe(db::TDataSet& notas) override { faturamento_->depoisDeResolverNFe(notas); }
+    void processarBoletosFaturamento(db::TDataSet& query) override;
+    void cancelarFaturamentoSupplierPay(double id_nota_fiscal) override;
+    void cancelarIntegracaoViagemMonitoramento() override;
+    void enviarReclassificacaoWebhook(const std::string& AId_Reclassificacao,
+                                      const std::string& AOperacao) override;
+    void depoisDeResolverNFe(db::TDataSet& notas) override;
 
     // NF-e cancellation, over this window.
     CancelamentoNFe& cancelamentoNFe() { return *cancelamentoNFe_; }
     void cancelarNotaImpressa(double id) override;
     void cancelarNFe(double id, const std::string& chave) override;
-    // The dialog of the running cancellation (owned by the facade while it runs).
-    TF_eDocCancelamento* dialogoCancelamento = nullptr;
 
 protected:
     std::unique_ptr<AbaCTe> abaCTe_;
@@ -319,8 +263,6 @@ protected:
     void mostrarPaineisNFe(bool utilizaNFe, int altura);
     // Hides every tab but `aba` and brings it forward.
     void mostrarSomenteAba(vcl::TTabSheet* aba) override;
-    // The cattle purchase order whose settlement holds the entry note; 0 without one.
-    static double ordemCompraDaNota(const rtl::Variant& sequencialNota);
     void marcarLista(db::TQuery& lista, vcl::TcxGridTableView& grade, const std::string& chave,
                      MarcacaoLista marcacao) override;
     bool notaImportada() const override;
@@ -333,15 +275,12 @@ protected:
     // The printer of the window's own reports.
     std::string impressoraRelatorios() const override { return ""; }
     // The PDFs the server renders and the prints of the window's reports.
-    std::string baixarPdf(const std::string& c, const std::string& q, const std::string& n) override {
-        return pdfEdoc_->baixarPdf(c, q, n);
-    }
-    std::string baixarPdfNFSe(db::TDataSet& nota) override { return pdfEdoc_->baixarPdfNFSe(nota); }
-    std::string baixarPdfNFe(db::TDataSet& nota) override { return pdfEdoc_->baixarPdfNFe(nota); }
-    void imprimirRelatorio(report::TQuickRep& r, const std::string& t) override {
-        pdfEdoc_->imprimirRelatorio(r, t);
-    }
-    void imprimirArquivo(const std::string& arquivo) override { pdfEdoc_->imprimirArquivo(arquivo); }
+    std::string baixarPdf(const std::string& caminho, const std::string& consulta,
+                          const std::string& nome) override;
+    std::string baixarPdfNFSe(db::TDataSet& nota) override;
+    std::string baixarPdfNFe(db::TDataSet& nota) override;
+    void imprimirRelatorio(report::TQuickRep& relatorio, const std::string& titulo) override;
+    void imprimirArquivo(const std::string& arquivo) override;
 
 private:
     TOperacoesNFCe* operacoesNFCe_ = nullptr;
@@ -349,10 +288,11 @@ private:
     void registrarRotinasNFe();
     // A facade in restricted mode, run by the imported-document operations.
     void operarDocumentoImportado(const char* tipo) override;
-    const std::string& logoImpressosCTe() override { return comprovantesEntrega_->logoImpressosCTe(); }
+    const std::string& logoImpressosCTe() override;
     std::unique_ptr<DespachoEdoc> despachoEdoc_;
     std::unique_ptr<ModosEdoc> modosEdoc_;
     std::unique_ptr<SelecaoEdoc> selecaoEdoc_;
+    std::unique_ptr<AuxiliaresEdoc> auxiliaresEdoc_;
 };
 
 bool EhImportadaNotaEntrada(const std::string& identificador);

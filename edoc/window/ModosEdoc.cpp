@@ -12,7 +12,8 @@
 using namespace vcl;
 
 ModosEdoc::ModosEdoc(IContextoAbaEdoc& contexto, DespachoEdoc& despacho)
-    : AbaEdoc(contexto), despacho_(despacho), vPermiteContigenciaFSDA(contexto.PermiteContingenciaFSDA()) {}
+    : AbaEdoc(contexto), despacho_(despacho),
+      vPermiteContigenciaFSDA(contexto.Estado().vPermiteContigenciaFSDA) {}
 
 void ModosEdoc::lembrarModoAplicado() {
     indiceModoAplicado_ = comboModo->ItemIndex() < 0 ? 0 : comboModo->ItemIndex();

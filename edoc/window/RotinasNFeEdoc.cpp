@@ -41,9 +41,10 @@ void TF_eDocBase::registrarRotinasNFe() {
         if (Nativo)
             MessageDlg(TextosEdocJanela::kInutilizacaoCTe, mtError, {mbOK});
         else
-            abrirInutilizacaoCTe();
+            auxiliaresEdoc_->abrirInutilizacaoCTe();
     });
-    registrarRotina(O::Inutiliza, Tipo::NFe, [this] { abrirInutilizacao(abaNFSeAtiva() ? 1 : 0); });
+    registrarRotina(O::Inutiliza, Tipo::NFe,
+                    [this] { auxiliaresEdoc_->abrirInutilizacao(abaNFSeAtiva() ? 1 : 0); });
     registrarRotina(O::AlteraModo, Tipo::NFe, [this] {
         abaNFe_->alterarModoEmissaoNFe(formaEmissaoSelecionada().descricao);
         modosEdoc_->HabilitarControleContingenciaEPEC(true);

@@ -1,5 +1,6 @@
 #include "edoc/window/U_eDoc.h"
 
+#include "edoc/ItensComboEdoc.h"
 #include "edoc/MonitoramentoEdoc.h"
 #include "edoc/manager_api/RespostaManager.h"
 #include "edoc/mdfe/AbaMDFeServidor.h"

@@ -23,15 +23,6 @@ extern const char* const ParametrosVendas;
 std::string Romaneio(bool nativo);
 // Q_OrdemCompra: the notes of a cattle purchase order's settlement (:id_ordem_compra_gado).
 std::string OrdemCompra(bool nativo);
-// The cattle purchase order whose settlement holds the entry note (:sequencial_nota).
-extern const char* const OrdemCompraDaNota;
-// The ICMS collection slips of a purchase order, when the company asks for them (:id_ordem_compra,
-// :codigo_empresa).
-extern const char* const GuiaRecolhimentoICMS;
-// The settled slaughter counts of a purchase order (:id_ordem_compra).
-extern const char* const AbateApurado;
-// The load list's orders still without the buyer's key, and whether its consignment is open (:romaneio).
-extern const char* const RomaneioPendenteChave;
 // The company's NF-e sent under EPEC and still in processing (:codigo_empresa).
 extern const char* const PendentesEPEC;
 // The selected notes that the operation cannot take (:operacao, E send or R resolve).

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "edoc/ItensComboEdoc.h"
 #include "edoc/aux/U_eDocValidaNumeroNota.h"
 #include "edoc/print/ImpressaoFormulario.h"
 #include "edoc/print/ImpressaoFormularioSQL.h"

@@ -3,6 +3,7 @@
 // selection; and the cancellation a consult reports.
 #include <gtest/gtest.h>
 
+#include "edoc/cancel/CancelamentoNFe.h"
 #include "edoc/cancel/U_CancelamentoNFe.h"
 #include "edoc/window/DataFaturamento.h"
 #include "edoc/window/ImagensEdoc.h"
@@ -282,7 +283,7 @@ TEST_P(EdocListasTest, ChaveDoAdquirentePendenteImpedeOEnvio) {
     Db().Execute("INSERT INTO DURNA_VEN.NOTA_VENDA_ADQUIRENTE (ID_NOTA_VENDA_ADQUIRENTE, SEQUENCIAL_PEDIDO)"
                  " VALUES (1, 1301)");
     TF_eDocBase& f = Janela();
-    EXPECT_TRUE(f.romaneioPendenteChaveAdquirente(25));
+    EXPECT_TRUE(f.abaNFe().romaneioPendenteChaveAdquirente(25));
     if (!Servidor()) {
         // The in-process send of the load list stops before any note goes to processing.
         AbreRomaneio(f, 25);
@@ -295,18 +296,18 @@ TEST_P(EdocListasTest, ChaveDoAdquirentePendenteImpedeOEnvio) {
     }
     Db().Execute("UPDATE DURNA_VEN.NOTA_VENDA_ADQUIRENTE SET CHAVE_ACESSO_NOTA_VENDA = :C",
                  {{"C", nfeteste::Chave(1)}});
-    EXPECT_FALSE(f.romaneioPendenteChaveAdquirente(25));
+    EXPECT_FALSE(f.abaNFe().romaneioPendenteChaveAdquirente(25));
     Db().Execute("UPDATE DURNA_VEN.ROMANEIO SET DATA_FECHAMENTO_REMESSA = NULL");
-    EXPECT_TRUE(f.romaneioPendenteChaveAdquirente(25));
+    EXPECT_TRUE(f.abaNFe().romaneioPendenteChaveAdquirente(25));
     // Purchase-order checks.
     Db().Execute("INSERT INTO DURNA_PEC.ORDEM_COMPRA_GUIA_REC_ICMS (ID_ORDEM_COMPRA_GUIA_REC_ICMS,"
                  " ID_ORDEM_COMPRA_GADO, NUMERO_GUIA) VALUES (1, 77, 'G-1')");
-    EXPECT_FALSE(TF_eDocBase::possuiGuiaRecolhimentoICMS(77, 1));
+    EXPECT_FALSE(CancelamentoNFe::possuiGuiaRecolhimentoICMS(77, 1));
     Db().Execute(
         "INSERT INTO DURNA_PEC.PARAMETRO_ORDEM_COMPRA_GADO (CODIGO_EMPRESA, INFORMAR_GUIA_RECOLHIMENTO)"
         " VALUES (1, 1)");
-    EXPECT_TRUE(TF_eDocBase::possuiGuiaRecolhimentoICMS(77, 1));
-    EXPECT_FALSE(TF_eDocBase::possuiGuiaRecolhimentoICMS(78, 1));
+    EXPECT_TRUE(CancelamentoNFe::possuiGuiaRecolhimentoICMS(77, 1));
+    EXPECT_FALSE(CancelamentoNFe::possuiGuiaRecolhimentoICMS(78, 1));
     Db().Execute("INSERT INTO DURNA_PEC.ACERTO (ID_ACERTO, ID_ORDEM_COMPRA_GADO) VALUES (5, 77)");
     Db().Execute(
         "INSERT INTO DURNA_PEC.LOTE_ABATE (ID_LOTE_ABATE, DATA_ABATE) VALUES (1, DATE '2026-01-10')");
@@ -316,9 +317,9 @@ TEST_P(EdocListasTest, ChaveDoAdquirentePendenteImpedeOEnvio) {
         "INSERT INTO DURNA_PCP.SIGSIF_APURACAO_ABATE (ID_SIGSIF_APURACAO_ABATE, DATA_ABATE, SITUACAO)"
         " VALUES (1, DATE '2026-01-10', 'F')");
     Db().Execute("INSERT INTO DURNA_PCP.SIGSIF_APURACAO_ABATE_LOTE VALUES (1, 1)");
-    EXPECT_FALSE(TF_eDocBase::possuiAbateApuradoOrdemCompra(77)); // not closed yet
+    EXPECT_FALSE(CancelamentoNFe::possuiAbateApuradoOrdemCompra(77)); // not closed yet
     Db().Execute("UPDATE DURNA_PCP.SIGSIF_APURACAO_ABATE SET FECHAMENTO_DATA = DATE '2026-01-11'");
-    EXPECT_TRUE(TF_eDocBase::possuiAbateApuradoOrdemCompra(77));
+    EXPECT_TRUE(CancelamentoNFe::possuiAbateApuradoOrdemCompra(77));
 }
 
 TEST_P(EdocListasTest, CancelamentoInformadoPelaConsultaFicaGravado) {

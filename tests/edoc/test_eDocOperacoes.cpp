@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "edoc/ItensComboEdoc.h"
 #include "edoc/manager_api/EstadosContingencia.h"
 #include "edoc/nfe/U_ControleIcmsSt.h"
 #include "edoc/nfe/U_ExportacaoNFSe.h"

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "edoc/ItensComboEdoc.h"
 #include "edoc/cte/U_ModosCTe.h"
 #include "edoc/nfce/U_CupomRotinas.h"
 #include "edoc/tx2/U_ValidacaoCTe.h"
