@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "edoc/nfe/U_GravacaoNFe.h"
+#include "edoc/U_GravacaoNFe.h"
 
 class TF_eDocCancelamento;
 
