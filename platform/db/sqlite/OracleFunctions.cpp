@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -295,6 +296,13 @@ NumberMask ReadNumberMask(const std::string& maskIn) {
             ++m.intDigits;
     if (m.decimals > 40 || m.intDigits > 40)
         throw EngineError(1481, ErrorText(1481, "invalid number format model"));
+    if (m.point == 'V') {
+        // V writes the value times ten to its digits: they join the integer part
+        for (char c : m.decMask)
+            if (c == '9' || c == '0')
+                m.intMask += c;
+        m.intDigits += m.decimals;
+    }
     m.firstZero = m.intMask.find('0');
     size_t lastZero = m.decMask.rfind('0');
     m.decimalZero = lastZero != std::string::npos;
@@ -310,6 +318,11 @@ std::string WriteNumber(double v, const NumberMask& m, const Nls& nls) {
     bool neg = v < 0;
     std::string ip = rtl::detail::IntegerDigits(rounded);
     std::string dp = rtl::detail::FractionDigits(rounded, m.decimals);
+    if (m.point == 'V') {
+        ip += dp;
+        ip.erase(0, std::min(ip.find_first_not_of('0'), ip.size()));
+        dp.clear();
+    }
     if (static_cast<int>(ip.size()) > m.intDigits)
         return std::string(m.width + 1, '#');
     // integer part, right to left over the mask: one character per element

@@ -933,6 +933,12 @@ TEST(Numbers, MasksWriteWhatTheFormatModelSays) {
         {1234.5, "9,999.99", ",.", " 1,234.50"},
         {12, "9G999", ".,", "    12"},
         {5, "0G000", ",.", " 0.005"},
+        // V: the value times ten to the number of digits after it
+        {12, "99V99", ".,", " 1200"},
+        {1.23, "99V99", ".,", "  123"},
+        {-1.239, "99V99", ".,", " -124"},
+        {12, "999V9", ".,", "  120"},
+        {1234, "99V9", ".,", "#####"},
         // MI: a trailing minus, or a blank, in place of the leading sign
         {-12, "99MI", ".,", "12-"},
         {12, "99MI", ".,", "12 "},
