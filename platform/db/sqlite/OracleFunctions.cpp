@@ -246,7 +246,6 @@ namespace {
 
 // A number mask read once, so a statement formatting many rows with it reads it only for the first.
 struct NumberMask {
-    std::string text; // as written, to know it again
     bool fm = false, signLead = false, signTrail = false, minusTrail = false;
     std::string intMask, decMask; // the elements before and after the decimal element
     char point = 0;               // 'D', '.' or 'V'; 0 without one
@@ -259,7 +258,6 @@ struct NumberMask {
 
 NumberMask ReadNumberMask(const std::string& maskIn) {
     NumberMask m;
-    m.text = maskIn;
     std::string mask = UpperText(maskIn);
     size_t b = 0, e = mask.size();
     if (mask.rfind("FM", 0) == 0) {
@@ -524,9 +522,7 @@ std::string Num(int v, int width, bool fm) {
     return buf;
 }
 
-} // namespace
-
-std::string FormatDate(TDateTime dt, const std::string& mask) {
+std::string WriteDate(TDateTime dt, const std::vector<MaskToken>& tokens) {
     int y, m, d;
     SplitDate(dt, y, m, d);
     int64_t secs = SecondsOfDay(dt);
@@ -536,7 +532,7 @@ std::string FormatDate(TDateTime dt, const std::string& mask) {
     int dow = static_cast<int>(((dayNo % 7) + 7 + 4) % 7); // 0 = Sunday
     bool fm = false;
     std::string out;
-    for (const MaskToken& t : SplitDateMask(mask)) {
+    for (const MaskToken& t : tokens) {
         const std::string& c = t.code;
         if (c.empty())
             out += t.literal;
@@ -591,6 +587,12 @@ std::string FormatDate(TDateTime dt, const std::string& mask) {
             out += std::to_string(DayNumber(dt) + 2415019);
     }
     return out;
+}
+
+} // namespace
+
+std::string FormatDate(TDateTime dt, const std::string& mask) {
+    return WriteDate(dt, SplitDateMask(mask));
 }
 
 TDateTime ParseDate(const std::string& text, const std::string& mask, TDateTime now) {
@@ -1033,6 +1035,24 @@ void FnDecimal(sqlite3_context* ctx, int, sqlite3_value** argv) {
     sqlite3_result_value(ctx, argv[0]);
 }
 
+// What a statement keeps of TO_CHAR's mask argument, read once while the argument stays the same.
+struct KeptMask {
+    std::string text; // as written, to know it again
+    bool date = false;
+    NumberMask number;
+    std::vector<MaskToken> tokens; // of a date mask
+};
+
+const KeptMask* Kept(sqlite3_context* ctx, std::string_view mask, bool date) {
+    const auto* kept = static_cast<const KeptMask*>(sqlite3_get_auxdata(ctx, 1));
+    return kept && kept->date == date && kept->text == mask ? kept : nullptr;
+}
+
+// SQLite may drop what it is given at once: nothing uses it after this.
+void Keep(sqlite3_context* ctx, std::unique_ptr<KeptMask> kept) {
+    sqlite3_set_auxdata(ctx, 1, kept.release(), [](void* p) { delete static_cast<KeptMask*>(p); });
+}
+
 void FnToChar(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     if (IsNull(argv[0]))
         return sqlite3_result_null(ctx);
@@ -1047,19 +1067,28 @@ void FnToChar(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     if (isDate) {
         if (!IsNumber(argv[0]))
             return ResultText(ctx, Text(argv[0]));
-        return ResultText(
-            ctx, FormatDate(DateArg(ctx, argv[0]), mask.empty() ? nls.dateFormat : std::string(mask)));
+        TDateTime dt = DateArg(ctx, argv[0]);
+        if (mask.empty())
+            return ResultText(ctx, FormatDate(dt, nls.dateFormat));
+        if (const KeptMask* kept = Kept(ctx, mask, true))
+            return ResultText(ctx, WriteDate(dt, kept->tokens));
+        auto read = std::make_unique<KeptMask>();
+        read->text = mask;
+        read->date = true;
+        read->tokens = SplitDateMask(read->text);
+        ResultText(ctx, WriteDate(dt, read->tokens));
+        return Keep(ctx, std::move(read));
     }
     if (mask.empty())
         return ResultText(ctx, AsText(ctx, argv[0]));
     double v = Number(ctx, argv[0]);
-    // the statement keeps the mask it read while the mask argument stays the same
-    if (const auto* kept = static_cast<const NumberMask*>(sqlite3_get_auxdata(ctx, 1));
-        kept && kept->text == mask)
-        return ResultText(ctx, WriteNumber(v, *kept, nls));
-    auto read = std::make_unique<NumberMask>(ReadNumberMask(std::string(mask)));
-    ResultText(ctx, WriteNumber(v, *read, nls));
-    sqlite3_set_auxdata(ctx, 1, read.release(), [](void* p) { delete static_cast<NumberMask*>(p); });
+    if (const KeptMask* kept = Kept(ctx, mask, false))
+        return ResultText(ctx, WriteNumber(v, kept->number, nls));
+    auto read = std::make_unique<KeptMask>();
+    read->text = mask;
+    read->number = ReadNumberMask(read->text);
+    ResultText(ctx, WriteNumber(v, read->number, nls));
+    Keep(ctx, std::move(read));
 }
 
 void FnToNumber(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
