@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -1035,22 +1036,44 @@ void FnDecimal(sqlite3_context* ctx, int, sqlite3_value** argv) {
     sqlite3_result_value(ctx, argv[0]);
 }
 
-// What a statement keeps of TO_CHAR's mask argument, read once while the argument stays the same.
+// TO_CHAR's mask argument as read, with the text it was read from.
 struct KeptMask {
-    std::string text; // as written, to know it again
+    std::string text;
     bool date = false;
     NumberMask number;
     std::vector<MaskToken> tokens; // of a date mask
 };
+using MaskRef = std::shared_ptr<const KeptMask>;
+
+// A statement keeps its masks while their argument stays the same; one run once per row loses them at
+// each run, so the masks read lately on this thread are kept too.
+MaskRef ReadMask(std::string_view mask, bool date) {
+    thread_local std::array<MaskRef, 16> recent;
+    thread_local size_t next = 0;
+    for (const MaskRef& r : recent)
+        if (r && r->date == date && r->text == mask)
+            return r;
+    auto read = std::make_shared<KeptMask>();
+    read->text = mask;
+    read->date = date;
+    if (date)
+        read->tokens = SplitDateMask(read->text);
+    else
+        read->number = ReadNumberMask(read->text);
+    recent[next] = read;
+    next = (next + 1) % recent.size();
+    return read;
+}
 
 const KeptMask* Kept(sqlite3_context* ctx, std::string_view mask, bool date) {
-    const auto* kept = static_cast<const KeptMask*>(sqlite3_get_auxdata(ctx, 1));
-    return kept && kept->date == date && kept->text == mask ? kept : nullptr;
+    const auto* kept = static_cast<const MaskRef*>(sqlite3_get_auxdata(ctx, 1));
+    return kept && (*kept)->date == date && (*kept)->text == mask ? kept->get() : nullptr;
 }
 
 // SQLite may drop what it is given at once: nothing uses it after this.
-void Keep(sqlite3_context* ctx, std::unique_ptr<KeptMask> kept) {
-    sqlite3_set_auxdata(ctx, 1, kept.release(), [](void* p) { delete static_cast<KeptMask*>(p); });
+void Keep(sqlite3_context* ctx, MaskRef read) {
+    sqlite3_set_auxdata(ctx, 1, new MaskRef(std::move(read)),
+                        [](void* p) { delete static_cast<MaskRef*>(p); });
 }
 
 void FnToChar(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
@@ -1064,31 +1087,23 @@ void FnToChar(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
         bool numberMask = mask.find_first_of("90") != std::string_view::npos;
         isDate = !numberMask;
     }
-    if (isDate) {
-        if (!IsNumber(argv[0]))
-            return ResultText(ctx, Text(argv[0]));
-        TDateTime dt = DateArg(ctx, argv[0]);
-        if (mask.empty())
-            return ResultText(ctx, FormatDate(dt, nls.dateFormat));
-        if (const KeptMask* kept = Kept(ctx, mask, true))
-            return ResultText(ctx, WriteDate(dt, kept->tokens));
-        auto read = std::make_unique<KeptMask>();
-        read->text = mask;
-        read->date = true;
-        read->tokens = SplitDateMask(read->text);
-        ResultText(ctx, WriteDate(dt, read->tokens));
-        return Keep(ctx, std::move(read));
-    }
+    if (isDate && !IsNumber(argv[0]))
+        return ResultText(ctx, Text(argv[0]));
+    if (isDate && mask.empty())
+        return ResultText(ctx, FormatDate(DateArg(ctx, argv[0]), nls.dateFormat));
     if (mask.empty())
         return ResultText(ctx, AsText(ctx, argv[0]));
-    double v = Number(ctx, argv[0]);
-    if (const KeptMask* kept = Kept(ctx, mask, false))
-        return ResultText(ctx, WriteNumber(v, kept->number, nls));
-    auto read = std::make_unique<KeptMask>();
-    read->text = mask;
-    read->number = ReadNumberMask(read->text);
-    ResultText(ctx, WriteNumber(v, read->number, nls));
-    Keep(ctx, std::move(read));
+    TDateTime dt = isDate ? DateArg(ctx, argv[0]) : 0;
+    double v = isDate ? 0 : Number(ctx, argv[0]);
+    MaskRef read;
+    const KeptMask* kept = Kept(ctx, mask, isDate);
+    if (!kept) {
+        read = ReadMask(mask, isDate);
+        kept = read.get();
+    }
+    ResultText(ctx, isDate ? WriteDate(dt, kept->tokens) : WriteNumber(v, kept->number, nls));
+    if (read)
+        Keep(ctx, std::move(read));
 }
 
 void FnToNumber(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
