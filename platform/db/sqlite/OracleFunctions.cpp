@@ -94,6 +94,14 @@ std::vector<std::string> Chars(const std::string& s) {
     return out;
 }
 
+// Where character k starts, from byte `from` (a character `from` starts); the size past the last.
+size_t CharOffset(const std::string& s, size_t k, size_t from = 0) {
+    size_t i = from;
+    for (; i < s.size() && k > 0; --k)
+        i += std::min(CharLen(static_cast<unsigned char>(s[i])), s.size() - i);
+    return i;
+}
+
 std::string JoinChars(const std::vector<std::string>& c, size_t b, size_t e) {
     std::string r;
     for (size_t i = b; i < e && i < c.size(); ++i)
@@ -111,8 +119,7 @@ size_t CharLength(const std::string& s) {
 }
 
 std::string Substr(const std::string& s, int64_t start, int64_t length, bool hasLength) {
-    std::vector<std::string> c = Chars(s);
-    int64_t n = static_cast<int64_t>(c.size());
+    int64_t n = static_cast<int64_t>(CharLength(s));
     if (start == 0)
         start = 1;
     if (start < 0)
@@ -122,7 +129,8 @@ std::string Substr(const std::string& s, int64_t start, int64_t length, bool has
     if (hasLength && length < 1)
         return {};
     int64_t e = hasLength && length < n ? std::min(n, start - 1 + length) : n;
-    return JoinChars(c, static_cast<size_t>(start - 1), static_cast<size_t>(e));
+    size_t from = CharOffset(s, static_cast<size_t>(start - 1));
+    return s.substr(from, CharOffset(s, static_cast<size_t>(e - start + 1), from) - from);
 }
 
 int64_t Instr(const std::string& s, const std::string& sub, int64_t start, int64_t occurrence) {
