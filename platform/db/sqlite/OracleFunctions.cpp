@@ -3,13 +3,12 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
-#include <memory>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/db/sqlite/Driver.h"
@@ -1044,44 +1043,21 @@ void FnDecimal(sqlite3_context* ctx, int, sqlite3_value** argv) {
     sqlite3_result_value(ctx, argv[0]);
 }
 
-// TO_CHAR's mask argument as read, with the text it was read from.
-struct KeptMask {
-    std::string text;
-    bool date = false;
-    NumberMask number;
-    std::vector<MaskToken> tokens; // of a date mask
+// TO_CHAR's masks as read, by their text: the masks of one statement run once per row, or of a statement
+// run for every note, are read once a thread. A thread that meets very many starts afresh.
+struct MaskText {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
 };
-using MaskRef = std::shared_ptr<const KeptMask>;
-
-// A statement keeps its masks while their argument stays the same; one run once per row loses them at
-// each run, so the masks read lately on this thread are kept too.
-MaskRef ReadMask(std::string_view mask, bool date) {
-    thread_local std::array<MaskRef, 16> recent;
-    thread_local size_t next = 0;
-    for (const MaskRef& r : recent)
-        if (r && r->date == date && r->text == mask)
-            return r;
-    auto read = std::make_shared<KeptMask>();
-    read->text = mask;
-    read->date = date;
-    if (date)
-        read->tokens = SplitDateMask(read->text);
-    else
-        read->number = ReadNumberMask(read->text);
-    recent[next] = read;
-    next = (next + 1) % recent.size();
-    return read;
-}
-
-const KeptMask* Kept(sqlite3_context* ctx, std::string_view mask, bool date) {
-    const auto* kept = static_cast<const MaskRef*>(sqlite3_get_auxdata(ctx, 1));
-    return kept && (*kept)->date == date && (*kept)->text == mask ? kept->get() : nullptr;
-}
-
-// SQLite may drop what it is given at once: nothing uses it after this.
-void Keep(sqlite3_context* ctx, MaskRef read) {
-    sqlite3_set_auxdata(ctx, 1, new MaskRef(std::move(read)),
-                        [](void* p) { delete static_cast<MaskRef*>(p); });
+template <class Mask> const Mask& ReadMask(std::string_view text, Mask (*read)(const std::string&)) {
+    thread_local std::unordered_map<std::string, Mask, MaskText, std::equal_to<>> masks;
+    if (auto it = masks.find(text); it != masks.end())
+        return it->second;
+    std::string key(text);
+    Mask mask = read(key);
+    if (masks.size() >= 256)
+        masks.clear();
+    return masks.emplace(std::move(key), std::move(mask)).first->second;
 }
 
 void FnToChar(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
@@ -1095,23 +1071,18 @@ void FnToChar(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
         bool numberMask = mask.find_first_of("90") != std::string_view::npos;
         isDate = !numberMask;
     }
-    if (isDate && !IsNumber(argv[0]))
-        return ResultText(ctx, Text(argv[0]));
-    if (isDate && mask.empty())
-        return ResultText(ctx, FormatDate(DateArg(ctx, argv[0]), nls.dateFormat));
+    if (isDate) {
+        if (!IsNumber(argv[0]))
+            return ResultText(ctx, Text(argv[0]));
+        TDateTime dt = DateArg(ctx, argv[0]);
+        if (mask.empty())
+            return ResultText(ctx, FormatDate(dt, nls.dateFormat));
+        return ResultText(ctx, WriteDate(dt, ReadMask(mask, SplitDateMask)));
+    }
     if (mask.empty())
         return ResultText(ctx, AsText(ctx, argv[0]));
-    TDateTime dt = isDate ? DateArg(ctx, argv[0]) : 0;
-    double v = isDate ? 0 : Number(ctx, argv[0]);
-    MaskRef read;
-    const KeptMask* kept = Kept(ctx, mask, isDate);
-    if (!kept) {
-        read = ReadMask(mask, isDate);
-        kept = read.get();
-    }
-    ResultText(ctx, isDate ? WriteDate(dt, kept->tokens) : WriteNumber(v, kept->number, nls));
-    if (read)
-        Keep(ctx, std::move(read));
+    double v = Number(ctx, argv[0]);
+    ResultText(ctx, WriteNumber(v, ReadMask(mask, ReadNumberMask), nls));
 }
 
 void FnToNumber(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
