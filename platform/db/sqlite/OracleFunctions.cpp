@@ -2,10 +2,13 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/db/sqlite/Driver.h"
@@ -90,6 +93,14 @@ std::vector<std::string> Chars(const std::string& s) {
     return out;
 }
 
+// Where character k starts, from byte `from` (a character `from` starts); the size past the last.
+size_t CharOffset(const std::string& s, size_t k, size_t from = 0) {
+    size_t i = from;
+    for (; i < s.size() && k > 0; --k)
+        i += std::min(CharLen(static_cast<unsigned char>(s[i])), s.size() - i);
+    return i;
+}
+
 std::string JoinChars(const std::vector<std::string>& c, size_t b, size_t e) {
     std::string r;
     for (size_t i = b; i < e && i < c.size(); ++i)
@@ -107,8 +118,7 @@ size_t CharLength(const std::string& s) {
 }
 
 std::string Substr(const std::string& s, int64_t start, int64_t length, bool hasLength) {
-    std::vector<std::string> c = Chars(s);
-    int64_t n = static_cast<int64_t>(c.size());
+    int64_t n = static_cast<int64_t>(CharLength(s));
     if (start == 0)
         start = 1;
     if (start < 0)
@@ -118,7 +128,8 @@ std::string Substr(const std::string& s, int64_t start, int64_t length, bool has
     if (hasLength && length < 1)
         return {};
     int64_t e = hasLength && length < n ? std::min(n, start - 1 + length) : n;
-    return JoinChars(c, static_cast<size_t>(start - 1), static_cast<size_t>(e));
+    size_t from = CharOffset(s, static_cast<size_t>(start - 1));
+    return s.substr(from, CharOffset(s, static_cast<size_t>(e - start + 1), from) - from);
 }
 
 int64_t Instr(const std::string& s, const std::string& sub, int64_t start, int64_t occurrence) {
@@ -239,121 +250,154 @@ std::string NumberText(double v, const Nls& nls) {
     return s;
 }
 
-std::string FormatNumber(double v, const std::string& maskIn, const Nls& nls) {
+namespace {
+
+// A number mask read once, so a statement formatting many rows with it reads it only for the first.
+struct NumberMask {
+    bool fm = false, signLead = false, signTrail = false, minusTrail = false;
+    std::string intMask, decMask; // the elements before and after the decimal element
+    char point = 0;               // 'D', '.' or 'V'; 0 without one
+    size_t width = 0;             // the elements past FM and the signs: an overflow is one '#' more
+    int decimals = 0, intDigits = 0;
+    size_t firstZero = std::string::npos; // of intMask
+    bool decimalZero = false;             // a '0' among the decimal elements
+    size_t keepDecimals = 1;              // FM keeps the point and up to the last decimal '0'
+};
+
+NumberMask ReadNumberMask(const std::string& maskIn) {
+    NumberMask m;
     std::string mask = UpperText(maskIn);
-    bool fm = false;
+    size_t b = 0, e = mask.size();
     if (mask.rfind("FM", 0) == 0) {
-        fm = true;
-        mask = mask.substr(2);
+        m.fm = true;
+        b = 2;
     }
-    bool signLead = false, signTrail = false;
-    if (!mask.empty() && mask[0] == 'S') {
-        signLead = true;
-        mask = mask.substr(1);
-    } else if (!mask.empty() && mask.back() == 'S') {
-        signTrail = true;
-        mask.pop_back();
+    if (b < e && mask[b] == 'S') {
+        m.signLead = true;
+        ++b;
+    } else if (b < e && mask[e - 1] == 'S') {
+        m.signTrail = true;
+        --e;
     }
-    bool minusTrail = false;
-    if (mask.size() >= 2 && mask.compare(mask.size() - 2, 2, "MI") == 0) {
-        minusTrail = true;
-        mask.resize(mask.size() - 2);
+    if (e - b >= 2 && mask.compare(e - 2, 2, "MI") == 0) {
+        m.minusTrail = true;
+        e -= 2;
     }
-    size_t dpos = mask.find_first_of("D.V");
-    std::string intMask = dpos == std::string::npos ? mask : mask.substr(0, dpos);
-    std::string decMask = dpos == std::string::npos ? std::string() : mask.substr(dpos + 1);
-    for (char c : mask)
-        if (std::string("90DG.,$V").find(c) == std::string::npos)
+    std::string_view body(mask.data() + b, e - b);
+    for (char c : body)
+        if (c != '9' && c != '0' && c != 'D' && c != 'G' && c != '.' && c != ',' && c != '$' && c != 'V')
             throw EngineError(1481, ErrorText(1481, "invalid number format model"));
-    int decimals = 0;
-    for (char c : decMask)
+    size_t dpos = body.find_first_of("D.V");
+    m.intMask = std::string(body.substr(0, dpos));
+    if (dpos != std::string_view::npos) {
+        m.point = body[dpos];
+        m.decMask = std::string(body.substr(dpos + 1));
+    }
+    m.width = body.size();
+    for (char c : m.decMask)
         if (c == '9' || c == '0')
-            ++decimals;
-    int intDigits = 0;
-    for (char c : intMask)
+            ++m.decimals;
+    for (char c : m.intMask)
         if (c == '9' || c == '0')
-            ++intDigits;
-    if (decimals > 40 || intDigits > 40)
+            ++m.intDigits;
+    if (m.decimals > 40 || m.intDigits > 40)
         throw EngineError(1481, ErrorText(1481, "invalid number format model"));
+    if (m.point == 'V') {
+        // V writes the value times ten to its digits: they join the integer part
+        for (char c : m.decMask)
+            if (c == '9' || c == '0')
+                m.intMask += c;
+        m.intDigits += m.decimals;
+    }
+    m.firstZero = m.intMask.find('0');
+    size_t lastZero = m.decMask.rfind('0');
+    m.decimalZero = lastZero != std::string::npos;
+    m.keepDecimals = m.decimalZero ? lastZero + 2 : 1;
+    return m;
+}
+
+std::string WriteNumber(double v, const NumberMask& m, const Nls& nls) {
     if (!std::isfinite(v))
-        return std::string(mask.size() + 1, '#');
+        return std::string(m.width + 1, '#');
     rtl::detail::Decimal rounded = rtl::detail::ToDecimal(std::fabs(v));
-    rtl::detail::RoundAt(rounded, decimals, rtl::detail::HalfMode::AwayFromZero);
+    rtl::detail::RoundAt(rounded, m.decimals, rtl::detail::HalfMode::AwayFromZero);
     bool neg = v < 0;
     std::string ip = rtl::detail::IntegerDigits(rounded);
-    std::string dp = rtl::detail::FractionDigits(rounded, decimals);
-    if (static_cast<int>(ip.size()) > intDigits) {
-        std::string hashes(mask.size() + 1 + (fm ? 0 : 0), '#');
-        return hashes;
+    std::string dp = rtl::detail::FractionDigits(rounded, m.decimals);
+    if (m.point == 'V') {
+        ip += dp;
+        ip.erase(0, std::min(ip.find_first_not_of('0'), ip.size()));
+        dp.clear();
     }
-    // integer part, right to left over the mask
-    size_t firstZero = intMask.find('0');
-    std::string out;
+    if (static_cast<int>(ip.size()) > m.intDigits)
+        return std::string(m.width + 1, '#');
+    // integer part, right to left over the mask: one character per element
+    const std::string& intMask = m.intMask;
+    std::string body(intMask.size(), ' ');
+    body.reserve(intMask.size() + dp.size() + 3);
     int k = static_cast<int>(ip.size()) - 1;
-    for (int i = static_cast<int>(intMask.size()) - 1; i >= 0; --i) {
-        char mc = intMask[static_cast<size_t>(i)];
+    for (size_t i = intMask.size(); i-- > 0;) {
+        char mc = intMask[i];
         if (mc == '9' || mc == '0') {
             if (k >= 0)
-                out.insert(out.begin(), ip[static_cast<size_t>(k--)]);
-            else if (firstZero != std::string::npos && static_cast<size_t>(i) >= firstZero)
-                out.insert(out.begin(), '0');
-            else
-                out.insert(out.begin(), ' ');
+                body[i] = ip[static_cast<size_t>(k--)];
+            else if (m.firstZero != std::string::npos && i >= m.firstZero)
+                body[i] = '0';
         } else if (mc == 'G' || mc == ',') {
-            bool digitsLeft =
-                k >= 0 || (firstZero != std::string::npos && static_cast<size_t>(i) > firstZero);
-            out.insert(out.begin(), digitsLeft ? (mc == 'G' ? nls.group : ',') : ' ');
+            bool digitsLeft = k >= 0 || (m.firstZero != std::string::npos && i > m.firstZero);
+            if (digitsLeft)
+                body[i] = mc == 'G' ? nls.group : ',';
         } else if (mc == '$') {
-            out.insert(out.begin(), '$');
+            body[i] = '$';
         }
     }
     // a lone zero shows when nothing else would
-    if (ip.empty() && decimals == 0 && (out.empty() || out.back() == ' '))
-        out.back() = '0';
-    if (ip.empty() && decimals > 0 && firstZero == std::string::npos &&
-        decMask.find('0') == std::string::npos && std::strtod(dp.c_str(), nullptr) == 0 && !out.empty())
-        out.back() = '0';
-    std::string dec;
-    if (dpos != std::string::npos && mask[dpos] != 'V') {
-        dec += mask[dpos] == 'D' ? nls.decimal : '.';
-        size_t j = 0;
-        for (char mc : decMask) {
-            if (mc == '9' || mc == '0')
-                dec += dp[j++];
-        }
-        if (fm) {
+    if (ip.empty() && !body.empty()) {
+        if (m.decimals == 0 && body.back() == ' ')
+            body.back() = '0';
+        else if (m.decimals > 0 && m.firstZero == std::string::npos && !m.decimalZero &&
+                 dp.find_first_not_of('0') == std::string::npos)
+            body.back() = '0';
+    }
+    if (m.point != 0 && m.point != 'V') {
+        size_t intEnd = body.size();
+        body += m.point == 'D' ? nls.decimal : '.';
+        body += dp;
+        if (m.fm) {
             // FM drops trailing zeros that stand in 9 positions
-            size_t last0 = decMask.rfind('0');
-            size_t keep = last0 == std::string::npos ? 1 : last0 + 2;
-            while (dec.size() > keep && dec.back() == '0')
-                dec.pop_back();
+            while (body.size() - intEnd > m.keepDecimals && body.back() == '0')
+                body.pop_back();
         }
     }
-    std::string body = out + dec;
     // the sign goes right before the first character that is not blank
     size_t first = body.find_first_not_of(' ');
     if (first == std::string::npos)
         first = body.size();
-    if (signLead)
-        body.insert(first, neg ? "-" : "+");
-    else if (signTrail)
-        body += neg ? "-" : "+";
-    else if (minusTrail)
-        body += neg ? "-" : " ";
+    if (m.signLead)
+        body.insert(first, 1, neg ? '-' : '+');
+    else if (m.signTrail)
+        body += neg ? '-' : '+';
+    else if (m.minusTrail)
+        body += neg ? '-' : ' ';
     else if (neg)
-        body.insert(first, "-");
-    else if (!fm)
-        body.insert(0, " ");
-    if (neg && !signLead && !signTrail && !minusTrail && !fm && first == 0)
-        body.insert(0, "");
-    if (!neg && !signLead && !signTrail && !minusTrail && !fm) {
-    }
-    if (fm) {
+        body.insert(first, 1, '-');
+    else if (!m.fm)
+        body.insert(0, 1, ' ');
+    if (m.fm) {
         size_t b = body.find_first_not_of(' ');
+        if (b == std::string::npos)
+            return {};
         size_t e = body.find_last_not_of(' ');
-        body = b == std::string::npos ? std::string() : body.substr(b, e - b + 1);
+        body.erase(e + 1);
+        body.erase(0, b);
     }
     return body;
+}
+
+} // namespace
+
+std::string FormatNumber(double v, const std::string& mask, const Nls& nls) {
+    return WriteNumber(v, ReadNumberMask(mask), nls);
 }
 
 double ParseNumber(const std::string& textIn, const std::string& maskIn, const Nls& nls) {
@@ -486,9 +530,7 @@ std::string Num(int v, int width, bool fm) {
     return buf;
 }
 
-} // namespace
-
-std::string FormatDate(TDateTime dt, const std::string& mask) {
+std::string WriteDate(TDateTime dt, const std::vector<MaskToken>& tokens) {
     int y, m, d;
     SplitDate(dt, y, m, d);
     int64_t secs = SecondsOfDay(dt);
@@ -498,7 +540,7 @@ std::string FormatDate(TDateTime dt, const std::string& mask) {
     int dow = static_cast<int>(((dayNo % 7) + 7 + 4) % 7); // 0 = Sunday
     bool fm = false;
     std::string out;
-    for (const MaskToken& t : SplitDateMask(mask)) {
+    for (const MaskToken& t : tokens) {
         const std::string& c = t.code;
         if (c.empty())
             out += t.literal;
@@ -553,6 +595,12 @@ std::string FormatDate(TDateTime dt, const std::string& mask) {
             out += std::to_string(DayNumber(dt) + 2415019);
     }
     return out;
+}
+
+} // namespace
+
+std::string FormatDate(TDateTime dt, const std::string& mask) {
+    return WriteDate(dt, SplitDateMask(mask));
 }
 
 TDateTime ParseDate(const std::string& text, const std::string& mask, TDateTime now) {
@@ -766,10 +814,12 @@ Nls SessionNls(sqlite3_context* ctx, const std::string& override = {}) {
     SessionState* st = State(ctx);
     std::string chars;
     if (st) {
-        auto it = st->values.find("NLS_NUMERIC_CHARACTERS");
+        // keys made once: every conversion of every row reads them
+        static const std::string numericKey = "NLS_NUMERIC_CHARACTERS", dateKey = "NLS_DATE_FORMAT";
+        auto it = st->values.find(numericKey);
         if (it != st->values.end())
             chars = it->second.AsString();
-        auto df = st->values.find("NLS_DATE_FORMAT");
+        auto df = st->values.find(dateKey);
         if (df != st->values.end() && !df->second.IsNull())
             n.dateFormat = df->second.AsString();
     }
@@ -789,10 +839,13 @@ Nls SessionNls(sqlite3_context* ctx, const std::string& override = {}) {
 bool IsNull(sqlite3_value* v) {
     return sqlite3_value_type(v) == SQLITE_NULL;
 }
-std::string Text(sqlite3_value* v) {
+std::string_view TextView(sqlite3_value* v) {
     const unsigned char* p = sqlite3_value_text(v);
-    return p ? std::string(reinterpret_cast<const char*>(p), static_cast<size_t>(sqlite3_value_bytes(v)))
-             : std::string();
+    return p ? std::string_view(reinterpret_cast<const char*>(p), static_cast<size_t>(sqlite3_value_bytes(v)))
+             : std::string_view();
+}
+std::string Text(sqlite3_value* v) {
+    return std::string(TextView(v));
 }
 bool IsNumber(sqlite3_value* v) {
     int t = sqlite3_value_type(v);
@@ -990,25 +1043,46 @@ void FnDecimal(sqlite3_context* ctx, int, sqlite3_value** argv) {
     sqlite3_result_value(ctx, argv[0]);
 }
 
+// TO_CHAR's masks as read, by their text: the masks of one statement run once per row, or of a statement
+// run for every note, are read once a thread. A thread that meets very many starts afresh.
+struct MaskText {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+};
+template <class Mask> const Mask& ReadMask(std::string_view text, Mask (*read)(const std::string&)) {
+    thread_local std::unordered_map<std::string, Mask, MaskText, std::equal_to<>> masks;
+    if (auto it = masks.find(text); it != masks.end())
+        return it->second;
+    std::string key(text);
+    Mask mask = read(key);
+    if (masks.size() >= 256)
+        masks.clear();
+    return masks.emplace(std::move(key), std::move(mask)).first->second;
+}
+
 void FnToChar(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     if (IsNull(argv[0]))
         return sqlite3_result_null(ctx);
-    std::string mask = argc > 1 && !IsNull(argv[1]) ? Text(argv[1]) : std::string();
+    std::string_view mask = argc > 1 && !IsNull(argv[1]) ? TextView(argv[1]) : std::string_view();
     bool isDate = argc > 2 && sqlite3_value_int(argv[2]) != 0;
     std::string nlsText = argc > 3 && !IsNull(argv[3]) ? Text(argv[3]) : std::string();
     Nls nls = SessionNls(ctx, nlsText);
     if (!isDate && !mask.empty()) {
-        bool numberMask = mask.find_first_of("90") != std::string::npos;
+        bool numberMask = mask.find_first_of("90") != std::string_view::npos;
         isDate = !numberMask;
     }
     if (isDate) {
         if (!IsNumber(argv[0]))
             return ResultText(ctx, Text(argv[0]));
-        return ResultText(ctx, FormatDate(DateArg(ctx, argv[0]), mask.empty() ? nls.dateFormat : mask));
+        TDateTime dt = DateArg(ctx, argv[0]);
+        if (mask.empty())
+            return ResultText(ctx, FormatDate(dt, nls.dateFormat));
+        return ResultText(ctx, WriteDate(dt, ReadMask(mask, SplitDateMask)));
     }
     if (mask.empty())
         return ResultText(ctx, AsText(ctx, argv[0]));
-    ResultText(ctx, FormatNumber(Number(ctx, argv[0]), mask, nls));
+    double v = Number(ctx, argv[0]);
+    ResultText(ctx, WriteNumber(v, ReadMask(mask, ReadNumberMask), nls));
 }
 
 void FnToNumber(sqlite3_context* ctx, int argc, sqlite3_value** argv) {

@@ -886,6 +886,114 @@ TEST(Numbers, RoundTruncAndMasksHoldTheDecimalTable) {
     }
 }
 
+// Number masks as Oracle's format model writes them: a leading blank or minus
+// for the sign, half away from zero on the decimal value, '#' across the
+// mask's width plus one on overflow, a zero for a zero value's integer part,
+// G and D in the session's characters while ',' and '.' stay as written.
+TEST(Numbers, MasksWriteWhatTheFormatModelSays) {
+    struct Case {
+        double value;
+        const char* mask;
+        const char* chars; // the session's NLS_NUMERIC_CHARACTERS
+        const char* shown;
+    };
+    const Case cases[] = {
+        // half away from zero, on the value's decimal digits
+        {2.5, "9", ".,", " 3"},
+        {-2.5, "9", ".,", "-3"},
+        {1.005, "FM0.00", ".,", "1.01"},
+        {-1.005, "FM0.00", ".,", "-1.01"},
+        {0.125, "0.00", ".,", " 0.13"},
+        {999.995, "9990.00", ".,", " 1000.00"},
+        {-12.3, "9990.00", ".,", "  -12.30"},
+        {-0.5, "990.00", ".,", "  -0.50"},
+        // more digits than the mask holds
+        {1000, "999", ".,", "####"},
+        {999.5, "999", ".,", "####"},
+        {9.999, "9.99", ".,", "#####"},
+        {-1000, "999", ".,", "####"},
+        // a zero value shows a zero for its integer part; leading zeros of others are blank
+        {0, "999", ".,", "   0"},
+        {0, "99.99", ".,", "  0.00"},
+        {0.4, "999", ".,", "   0"},
+        {0.5, "99.99", ".,", "   .50"},
+        {5, "9099", ".,", "  005"},
+        // a number has no negative zero
+        {-0.0, "990.00", ".,", "   0.00"},
+        {-0.0, "FM990.00", ".,", "0.00"},
+        {-0.0, "S9", ".,", "+0"},
+        // FM: no padding blanks, no trailing zeros in 9 positions
+        {12, "FM9G999", ".,", "12"},
+        {1234.5, "FM9G999D90", ".,", "1,234.50"},
+        {0.5, "FM999.99", ".,", ".5"},
+        {0, "FM999.99", ".,", "0."},
+        // G and D in the session's characters; ',' and '.' as written
+        {1234567.891, "9G999G999D99", ",.", " 1.234.567,89"},
+        {1234567.891, "9G999G999D99", ".,", " 1,234,567.89"},
+        {1234.5, "9,999.99", ",.", " 1,234.50"},
+        {12, "9G999", ".,", "    12"},
+        {5, "0G000", ",.", " 0.005"},
+        // V: the value times ten to the number of digits after it
+        {12, "99V99", ".,", " 1200"},
+        {1.23, "99V99", ".,", "  123"},
+        {-1.239, "99V99", ".,", " -124"},
+        {12, "999V9", ".,", "  120"},
+        {1234, "99V9", ".,", "#####"},
+        // MI: a trailing minus, or a blank, in place of the leading sign
+        {-12, "99MI", ".,", "12-"},
+        {12, "99MI", ".,", "12 "},
+        {-12, "FM99MI", ".,", "12-"},
+        {-5, "999MI", ".,", "  5-"},
+        // S: a plus or minus, leading or trailing
+        {7, "S999", ".,", "  +7"},
+        {-7, "S999", ".,", "  -7"},
+        {-7, "999S", ".,", "  7-"},
+        {7, "999S", ".,", "  7+"},
+        {0, "S9", ".,", "+0"},
+    };
+    auto conn = db::driver::Open(":memory:");
+    // the mask bound and the mask written in the statement, each statement run over the whole table
+    auto bound = conn->Prepare("SELECT TO_CHAR(:v, :mask) FROM DUAL");
+    for (int round = 0; round < 2; ++round) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::to_string(c.value) + " as " + c.mask + " with '" + c.chars + "'");
+            conn->SetSessionValue("NLS_NUMERIC_CHARACTERS", Variant(c.chars));
+            bound->Bind("V", c.value);
+            bound->Bind("MASK", std::string(c.mask));
+            ASSERT_TRUE(bound->Step());
+            EXPECT_EQ(bound->Value(0).AsString(), c.shown);
+            bound->Reset();
+            auto literal = conn->Prepare(std::string("SELECT TO_CHAR(:v, '") + c.mask + "') FROM DUAL");
+            literal->Bind("V", c.value);
+            ASSERT_TRUE(literal->Step());
+            EXPECT_EQ(literal->Value(0).AsString(), c.shown);
+        }
+    }
+    // one statement and one mask while the session's characters change between rows
+    conn->SetSessionValue("NLS_NUMERIC_CHARACTERS", Variant(".,"));
+    conn->Execute("CREATE TABLE DURNA.VALORES_NLS (ID NUMBER(5), VALOR NUMBER(15,2))");
+    conn->Execute("INSERT INTO DURNA.VALORES_NLS VALUES (1, 1234.5)");
+    conn->Execute("INSERT INTO DURNA.VALORES_NLS VALUES (2, 1234.5)");
+    auto rows = conn->Prepare("SELECT TO_CHAR(VALOR, 'FM9G990D00') FROM DURNA.VALORES_NLS");
+    ASSERT_TRUE(rows->Step());
+    EXPECT_EQ(rows->Value(0).AsString(), "1,234.50");
+    conn->SetSessionValue("NLS_NUMERIC_CHARACTERS", Variant(",."));
+    ASSERT_TRUE(rows->Step());
+    EXPECT_EQ(rows->Value(0).AsString(), "1.234,50");
+    rows->Reset();
+    // the third argument overrides the session's characters for that call only
+    EXPECT_EQ(
+        Scalar(*conn, "SELECT TO_CHAR(1234.5, 'FM9G990D00', 'NLS_NUMERIC_CHARACTERS = ''.,''') FROM DUAL")
+            .AsString(),
+        "1,234.50");
+    EXPECT_EQ(Scalar(*conn, "SELECT TO_CHAR(1234.5, 'FM9G990D00') FROM DUAL").AsString(), "1.234,50");
+    // a mask with an element the model does not know is refused, bound or written, every time
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_THROW(Scalar(*conn, "SELECT TO_CHAR(1, '99X9') FROM DUAL"), EngineError);
+        EXPECT_THROW(Scalar(*conn, "SELECT TO_CHAR(1, :MASK) FROM DUAL", {{"MASK", "99X9"}}), EngineError);
+    }
+}
+
 } // namespace
 
 namespace {
