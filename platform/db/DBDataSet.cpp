@@ -883,12 +883,22 @@ bool TDataSet::editedValueIsNull(int column) const {
 }
 
 // Writes the edit buffer into the record. Only the written columns change: in place when they fit, on a
-// copy when the record's values are also its old ones, packed anew when a text outgrows its cell.
+// copy when the record's values are also its old ones, packed anew when a cell does not fit. Packing anew
+// leaves the old values where they are, so the copy is made only when every written cell fits.
 void TDataSet::storeEditBuffer(RecordEntry& e) {
-    uint8_t* row = e.cur == e.orig ? store_->copyRow(e.cur, columnCount_) : e.cur;
-    for (int c : editColumns_) {
-        if (store_->writeCell(row, columnCount_, c, editBuf_[static_cast<size_t>(c)]))
-            continue;
+    uint8_t* row = e.cur;
+    bool inPlace = true;
+    if (e.cur == e.orig) {
+        for (int c : editColumns_)
+            inPlace = inPlace && store_->cellFits(row, columnCount_, c, editBuf_[static_cast<size_t>(c)]);
+        if (inPlace)
+            row = store_->copyRow(e.cur, columnCount_);
+    }
+    for (size_t i = 0; inPlace && i < editColumns_.size(); ++i) {
+        const int c = editColumns_[i];
+        inPlace = store_->writeCell(row, columnCount_, c, editBuf_[static_cast<size_t>(c)]);
+    }
+    if (!inPlace) {
         packTypes_.clear();
         packSlots_.clear();
         packText_.clear();
@@ -900,7 +910,6 @@ void TDataSet::storeEditBuffer(RecordEntry& e) {
                 store_->encodeCell(row, columnCount_, i, packTypes_, packSlots_, packText_);
         }
         row = store_->pack(packTypes_, packSlots_, packText_);
-        break;
     }
     e.cur = row;
 }

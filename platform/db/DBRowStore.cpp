@@ -646,6 +646,16 @@ bool RowStore::writeCell(uint8_t* data, int ncols, int col, const Variant& v) {
     return true;
 }
 
+bool RowStore::cellFits(const uint8_t* data, int ncols, int col, const Variant& v) const {
+    const auto c = static_cast<size_t>(col);
+    uint8_t type;
+    uint64_t slot;
+    std::string text;
+    slotOf(v, type, slot, text);
+    return packedOf(type, slot).size ==
+           cellSize(typeOf(data, c), cellAt(data, static_cast<size_t>(ncols), c));
+}
+
 Variant RowStore::unpackCell(const uint8_t* data, int ncols, int col) const {
     if (!data || col < 0 || col >= ncols)
         return {};

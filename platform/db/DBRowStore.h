@@ -74,6 +74,8 @@ struct RowStore {
     // Writes a value over a cell of a packed row; false when it does not take the cell's own bytes, and
     // then the row must be packed anew.
     bool writeCell(uint8_t* data, int ncols, int col, const rtl::Variant& v);
+    // Whether writeCell would write the value over the cell in place.
+    bool cellFits(const uint8_t* data, int ncols, int col, const rtl::Variant& v) const;
 
     // Where the last cell was read: fields are mostly read in column order, so the next one is found from
     // there rather than from its group's offset. Rows stay where they are until clear.
