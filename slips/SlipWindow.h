@@ -1,7 +1,7 @@
 #pragma once
 // What the document managers use of the slip window and of the slip-service client, as a
 // contract: the window and the client register themselves here when they are built, and
-// until then every operation raises SlipWindowNotAvailable.
+// until then every operation raises the text below that names it.
 #include <array>
 #include <functional>
 #include <string>
