@@ -22,7 +22,6 @@
 #include "platform/vcl/cxGrid.h"
 
 struct TRetornoManager;
-struct CancellationAnswer;
 class TManagerAPI;
 class TF_eDocCancelamento;
 namespace report {
