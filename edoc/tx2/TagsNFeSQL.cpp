@@ -253,7 +253,9 @@ std::string Itens(bool nativo, const std::string& notas) {
     const std::string ibs = "I.CST_IBS_CBS IS NOT NULL";
     auto UB = [&](const std::string& x) { return Reforma("CASE WHEN " + ibs + " THEN " + x + " END"); };
     const std::vector<Coluna> colunas = {
-        {"nItem_H02", "TO_CHAR(ROW_NUMBER() OVER (PARTITION BY I.ID_NOTA_FISCAL ORDER BY I.SEQUENCIA))"},
+        // The item's number in its note is counted by the reader, which also puts the rows in order: a
+        // window function or an ORDER BY here would sort the lot's wide rows in the engine.
+        {"nItem_H02", "NULL"},
         {"cProd_I02", "I.CODIGO_PRODUTO"},
         {"cEAN_I03",
          "CASE WHEN " + v3 + " THEN NVL(I.EAN, ' ') ELSE COALESCE(I.DUN14, I.EAN, 'SEM GTIN') END"},
@@ -444,14 +446,15 @@ std::string Itens(bool nativo, const std::string& notas) {
         {"pdif_n16b", "NULL"},
         {"id_item_nota", "I.ID_ITEM_NOTA"},
     };
-    return "/*PRG# 6773*/ SELECT " + Lista(colunas, nativo) + " " + kChave + ", I.ID_NOTA_FISCAL" +
+    return "/*PRG# 6773*/ SELECT " + Lista(colunas, nativo) + " " + kChave +
+           ", I.SEQUENCIA, I.ID_NOTA_FISCAL" +
            "\n  FROM DURNA_NFE.ITEM_NOTA I"
            "\n  JOIN DURNA_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = I.ID_NOTA_FISCAL"
            "\n  JOIN DURNA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = NF.CODIGO_EMPRESA"
            "\n  JOIN DURNA_NFE.PARAMETROS P ON P.CODIGO_EMPRESA = NF.CODIGO_EMPRESA"
            "\n  LEFT JOIN DURNA_NFE.ITEM_NOTA_DI DI ON DI.ID_ITEM_NOTA = I.ID_ITEM_NOTA"
            "\n WHERE I.ID_NOTA_FISCAL " +
-           notas + "\n ORDER BY I.ID_NOTA_FISCAL, I.SEQUENCIA";
+           notas;
 }
 
 std::string Referencias(const std::string& tipo, bool nativo, const std::string& notas) {

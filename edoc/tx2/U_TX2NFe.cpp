@@ -3,6 +3,7 @@
 #include <openssl/evp.h>
 #include <openssl/sha.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <unordered_map>
@@ -623,6 +624,13 @@ void TTX2NFe::lerLote(LoteTX2NFe& lote, const std::string& letra) {
         });
     }
     // The items, by tax-reform switch: the item query takes it as its parameter.
+    struct ItemLido {
+        double sequencia;
+        int64_t item;
+        CamposTX2 campos;
+    };
+    std::unordered_map<int32_t, std::vector<ItemLido>> lidos;
+    std::string numero; // "nItem_H02=" as the query spells it
     std::map<int, std::vector<int32_t>> porReforma;
     for (const auto& [id, d] : lote.dados)
         porReforma[d.reformaTributaria].push_back(id);
@@ -631,9 +639,24 @@ void TTX2NFe::lerLote(LoteTX2NFe& lote, const std::string& letra) {
         if (nativo)
             Define(*Q_TagsNFeItem, "REFORMA_TRIBUTARIA_ATIVA", reforma);
         Percorre(*Q_TagsNFeItem, [&](const db::TDataSet& q) {
-            const auto item = static_cast<int64_t>(q.Fields()[q.FieldCount() - 2]->AsFloat());
-            lote.Nota(NotaDaLinha(q)).itens.emplace_back(item, Campos(q, 2));
+            const int n = q.FieldCount();
+            lidos[NotaDaLinha(q)].push_back({q.Fields()[n - 2]->AsFloat(),
+                                             static_cast<int64_t>(q.Fields()[n - 3]->AsFloat()),
+                                             Campos(q, 3)});
+            if (numero.empty())
+                numero = q.Fields()[0]->FieldName() + "=";
         });
+    }
+    // Each note's items in their sequence, numbered from 1.
+    for (auto& [nota, itens] : lidos) {
+        std::stable_sort(itens.begin(), itens.end(),
+                         [](const ItemLido& a, const ItemLido& b) { return a.sequencia < b.sequencia; });
+        auto& destino = lote.Nota(nota).itens;
+        destino.reserve(itens.size());
+        for (ItemLido& i : itens) {
+            i.campos.insert(i.campos.begin(), numero + std::to_string(destino.size() + 1));
+            destino.emplace_back(i.item, std::move(i.campos));
+        }
     }
     GruposItensTX2& g = lote.grupos;
     auto porItem = [](db::TQuery& q, LinhasPorItem& destino, const char* parte) {

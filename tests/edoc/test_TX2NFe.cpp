@@ -168,6 +168,26 @@ TEST_F(TX2NFeTest, TheReformSwitchOfALotIsEachNotesOwn) {
     g->encerrarLoteTX2();
 }
 
+// Items go in their sequence within their note and are numbered from 1 in it, whatever order they were
+// stored in and whatever other notes share the lot.
+TEST_F(TX2NFeTest, ItemsAreNumberedInTheirSequenceWithinTheirNote) {
+    nfeteste::AdicionaNota(Db(), {.id = 579, .itens = 2, .completa = false});
+    nfeteste::AdicionaNota(Db(), {.id = 580, .itens = 3, .completa = false});
+    Db().Execute("UPDATE DURNA_NFE.ITEM_NOTA SET SEQUENCIA = 4 - SEQUENCIA WHERE ID_NOTA_FISCAL = 580");
+    for (bool nativo : {false, true}) {
+        auto* g = Gerador(nativo);
+        g->iniciarLoteTX2({579, 580});
+        const std::string tx2 = Gera(*g, 580);
+        g->encerrarLoteTX2();
+        const size_t um = tx2.find("NITEM_H02=1\nCPROD_I02=PROD3\n");
+        const size_t dois = tx2.find("NITEM_H02=2\nCPROD_I02=PROD2\n");
+        const size_t tres = tx2.find("NITEM_H02=3\nCPROD_I02=PROD1\n");
+        ASSERT_NE(um, std::string::npos) << tx2;
+        EXPECT_TRUE(um < dois && dois < tres && tres != std::string::npos) << tx2;
+        EXPECT_EQ(tx2.find("NITEM_H02=4"), std::string::npos) << nativo;
+    }
+}
+
 // Each item's import declaration numbers its own additions from 1 and carries only its own rows.
 TEST_F(TX2NFeTest, EachItemsAdditionsAreNumberedWithinItsDeclaration) {
     nfeteste::AdicionaNota(Db(), {.id = 564});
