@@ -5,6 +5,7 @@
 // a double guarantees - so 2.675 is 2.67500000000000 and not the binary
 // 2.67499999999999982236431605997495353221893310546875. Rounding then works on
 // those decimal digits, the way a person doing decimal arithmetic would.
+#include <cstdint>
 #include <string>
 
 namespace rtl::detail {
@@ -34,6 +35,11 @@ void RoundSignificant(Decimal& d, int significant, HalfMode mode);
 // The integer digits ("" for zero) and `count` fraction digits, zero padded.
 std::string IntegerDigits(const Decimal& d);
 std::string FractionDigits(const Decimal& d, int count);
+
+// |v| rounded half away from zero at `decimals` places, in units of the last place kept (2.675 at 2 is 268):
+// what ToDecimal and RoundAt give, without their digit text. False where v is not a decimal of at most 15
+// digits and at most 8 places past those kept (1/3, 0.1 + 0.2), or where the units pass 64 bits. v finite.
+bool RoundedUnits(double v, int decimals, uint64_t& units);
 
 // The double nearest to v's 15-digit decimal reading: what a decimal number
 // type would hold after an operation (0.1 + 0.2 gives the double of 0.3).

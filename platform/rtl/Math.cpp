@@ -1,6 +1,7 @@
 #include "platform/rtl/Math.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -38,6 +39,57 @@ Decimal ToDecimal(double v, int significant) {
     if (d.digits.empty())
         d.negative = false;
     return d;
+}
+
+namespace {
+
+constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                              1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr int kExactPowers = 22; // 10^22 is the last power of ten a double holds exactly
+
+constexpr int kMostDecimals = 19; // 10^19 is the last power of ten in 64 bits
+constexpr auto kUnitPowers = [] {
+    std::array<uint64_t, kMostDecimals + 1> p{};
+    p[0] = 1;
+    for (size_t i = 1; i < p.size(); ++i)
+        p[i] = p[i - 1] * 10;
+    return p;
+}();
+
+} // namespace
+
+bool RoundedUnits(double v, int decimals, uint64_t& units) {
+    if (decimals < 0 || decimals > kMostDecimals)
+        return false;
+    const double a = std::fabs(v);
+    // a as reading * 10^-places. A decimal of at most 15 digits that converts to a is a's 15-digit reading
+    // (a double holds 15 digits through a round trip), so a division that gives a back proves it.
+    uint64_t reading = 0;
+    int places = 0;
+    if (a < 1e15 && static_cast<double>(static_cast<uint64_t>(a)) == a) {
+        reading = static_cast<uint64_t>(a);
+    } else {
+        for (places = decimals;; ++places) {
+            if (places > std::min(decimals + 8, kExactPowers))
+                return false;
+            const double scaled = a * kPowers[static_cast<size_t>(places)];
+            if (!(scaled < 1e15))
+                return false;
+            reading = static_cast<uint64_t>(scaled + 0.5);
+            if (static_cast<double>(reading) / kPowers[static_cast<size_t>(places)] == a)
+                break;
+        }
+    }
+    if (places <= decimals) {
+        const uint64_t scale = kUnitPowers[static_cast<size_t>(decimals - places)];
+        if (reading > UINT64_MAX / scale)
+            return false;
+        units = reading * scale;
+    } else {
+        const uint64_t scale = kUnitPowers[static_cast<size_t>(places - decimals)];
+        units = reading / scale + (reading % scale >= scale / 2 ? 1 : 0);
+    }
+    return true;
 }
 
 double ToDouble(const Decimal& d) {

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -262,6 +263,11 @@ struct NumberMask {
     size_t firstZero = std::string::npos; // of intMask
     bool decimalZero = false;             // a '0' among the decimal elements
     size_t keepDecimals = 1;              // FM keeps the point and up to the last decimal '0'
+    bool onlyDigits = false;              // intMask is all 9s and 0s
+    bool readsNls = false;                // a D or a G, written in the session's characters
+
+    // What WriteNumber writes into: the text and one character in front for a sign.
+    size_t Room() const { return width + 2; }
 };
 
 NumberMask ReadNumberMask(const std::string& maskIn) {
@@ -302,6 +308,7 @@ NumberMask ReadNumberMask(const std::string& maskIn) {
             ++m.intDigits;
     if (m.decimals > 40 || m.intDigits > 40)
         throw EngineError(1481, ErrorText(1481, "invalid number format model"));
+    m.readsNls = m.point == 'D' || m.intMask.find('G') != std::string::npos;
     if (m.point == 'V') {
         // V writes the value times ten to its digits: they join the integer part
         for (char c : m.decMask)
@@ -309,6 +316,7 @@ NumberMask ReadNumberMask(const std::string& maskIn) {
                 m.intMask += c;
         m.intDigits += m.decimals;
     }
+    m.onlyDigits = static_cast<int>(m.intMask.size()) == m.intDigits;
     m.firstZero = m.intMask.find('0');
     size_t lastZero = m.decMask.rfind('0');
     m.decimalZero = lastZero != std::string::npos;
@@ -316,88 +324,128 @@ NumberMask ReadNumberMask(const std::string& maskIn) {
     return m;
 }
 
-std::string WriteNumber(double v, const NumberMask& m, const Nls& nls) {
+// v in the mask, written into `out` (m.Room() characters); empty where FM leaves nothing.
+std::string_view WriteNumber(char* out, double v, const NumberMask& m, const Nls& nls) {
+    const auto overflow = [&] {
+        std::memset(out, '#', m.width + 1);
+        return std::string_view(out, m.width + 1);
+    };
     if (!std::isfinite(v))
-        return std::string(m.width + 1, '#');
-    rtl::detail::Decimal rounded = rtl::detail::ToDecimal(std::fabs(v));
-    rtl::detail::RoundAt(rounded, m.decimals, rtl::detail::HalfMode::AwayFromZero);
-    bool neg = v < 0;
-    std::string ip = rtl::detail::IntegerDigits(rounded);
-    std::string dp = rtl::detail::FractionDigits(rounded, m.decimals);
-    if (m.point == 'V') {
-        ip += dp;
-        ip.erase(0, std::min(ip.find_first_not_of('0'), ip.size()));
-        dp.clear();
+        return overflow();
+    // The magnitude rounded at the mask's decimals: its digits, the last `decimals` of them past the point.
+    // A value of few digits is counted in units of its last place, the others read through their decimal
+    // text.
+    char unitText[48];
+    std::string decimalText;
+    std::string_view digits;
+    if (uint64_t units = 0; rtl::detail::RoundedUnits(v, m.decimals, units)) {
+        // zeros in front, so the digits past the point are there however small the units
+        std::memset(unitText, '0', static_cast<size_t>(m.decimals));
+        char* end = std::to_chars(unitText + m.decimals, unitText + sizeof unitText, units).ptr;
+        digits = std::string_view(unitText, static_cast<size_t>(end - unitText));
+    } else {
+        rtl::detail::Decimal rounded = rtl::detail::ToDecimal(std::fabs(v));
+        rtl::detail::RoundAt(rounded, m.decimals, rtl::detail::HalfMode::AwayFromZero);
+        decimalText = rtl::detail::IntegerDigits(rounded) + rtl::detail::FractionDigits(rounded, m.decimals);
+        digits = decimalText;
     }
+    const bool neg = v < 0;
+    // V writes the digits past the point as integer digits
+    const size_t split = m.point == 'V' ? digits.size() : digits.size() - static_cast<size_t>(m.decimals);
+    std::string_view ip = digits.substr(0, split), dp = digits.substr(split);
+    ip.remove_prefix(std::min(ip.find_first_not_of('0'), ip.size()));
     if (static_cast<int>(ip.size()) > m.intDigits)
-        return std::string(m.width + 1, '#');
+        return overflow();
     // integer part, right to left over the mask: one character per element
+    char* body = out + 1;
     const std::string& intMask = m.intMask;
-    std::string body(intMask.size(), ' ');
-    body.reserve(intMask.size() + dp.size() + 3);
-    int k = static_cast<int>(ip.size()) - 1;
-    for (size_t i = intMask.size(); i-- > 0;) {
-        char mc = intMask[i];
-        if (mc == '9' || mc == '0') {
-            if (k >= 0)
-                body[i] = ip[static_cast<size_t>(k--)];
-            else if (m.firstZero != std::string::npos && i >= m.firstZero)
-                body[i] = '0';
-        } else if (mc == 'G' || mc == ',') {
-            bool digitsLeft = k >= 0 || (m.firstZero != std::string::npos && i > m.firstZero);
-            if (digitsLeft)
-                body[i] = mc == 'G' ? nls.group : ',';
-        } else if (mc == '$') {
-            body[i] = '$';
+    const size_t intEnd = intMask.size();
+    size_t first = 0; // no character before it is other than a blank
+    if (m.onlyDigits) {
+        // blanks, the zeros the mask asks for, the digits
+        const size_t shown = std::max(ip.size(), m.firstZero == std::string::npos ? 0 : intEnd - m.firstZero);
+        first = intEnd - shown;
+        std::memset(body, ' ', first);
+        std::memset(body + intEnd - shown, '0', shown - ip.size());
+        std::memcpy(body + intEnd - ip.size(), ip.data(), ip.size());
+    } else {
+        int k = static_cast<int>(ip.size()) - 1;
+        for (size_t i = intEnd; i-- > 0;) {
+            char mc = intMask[i], c = ' ';
+            if (mc == '9' || mc == '0') {
+                if (k >= 0)
+                    c = ip[static_cast<size_t>(k--)];
+                else if (m.firstZero != std::string::npos && i >= m.firstZero)
+                    c = '0';
+            } else if (mc == 'G' || mc == ',') {
+                bool digitsLeft = k >= 0 || (m.firstZero != std::string::npos && i > m.firstZero);
+                if (digitsLeft)
+                    c = mc == 'G' ? nls.group : ',';
+            } else if (mc == '$') {
+                c = '$';
+            }
+            body[i] = c;
         }
     }
     // a lone zero shows when nothing else would
-    if (ip.empty() && !body.empty()) {
-        if (m.decimals == 0 && body.back() == ' ')
-            body.back() = '0';
-        else if (m.decimals > 0 && m.firstZero == std::string::npos && !m.decimalZero &&
-                 dp.find_first_not_of('0') == std::string::npos)
-            body.back() = '0';
+    if (ip.empty() && intEnd > 0 &&
+        ((m.decimals == 0 && body[intEnd - 1] == ' ') ||
+         (m.decimals > 0 && m.firstZero == std::string::npos && !m.decimalZero &&
+          dp.find_first_not_of('0') == std::string_view::npos))) {
+        body[intEnd - 1] = '0';
+        first = std::min(first, intEnd - 1);
     }
+    size_t size = intEnd;
     if (m.point != 0 && m.point != 'V') {
-        size_t intEnd = body.size();
-        body += m.point == 'D' ? nls.decimal : '.';
-        body += dp;
+        body[size++] = m.point == 'D' ? nls.decimal : '.';
+        std::memcpy(body + size, dp.data(), dp.size());
+        size += dp.size();
         if (m.fm) {
             // FM drops trailing zeros that stand in 9 positions
-            while (body.size() - intEnd > m.keepDecimals && body.back() == '0')
-                body.pop_back();
+            while (size - intEnd > m.keepDecimals && body[size - 1] == '0')
+                --size;
         }
     }
-    // the sign goes right before the first character that is not blank
-    size_t first = body.find_first_not_of(' ');
-    if (first == std::string::npos)
-        first = body.size();
+    // the sign goes right before the first character that is not blank: the blanks move one to the left
+    while (first < size && body[first] == ' ')
+        ++first;
+    char* text = body;
+    const auto insertBeforeFirst = [&](char sign) {
+        out[0] = ' ';
+        out[first] = sign;
+        text = out;
+        ++size;
+    };
     if (m.signLead)
-        body.insert(first, 1, neg ? '-' : '+');
+        insertBeforeFirst(neg ? '-' : '+');
     else if (m.signTrail)
-        body += neg ? '-' : '+';
+        body[size++] = neg ? '-' : '+';
     else if (m.minusTrail)
-        body += neg ? '-' : ' ';
+        body[size++] = neg ? '-' : ' ';
     else if (neg)
-        body.insert(first, 1, '-');
-    else if (!m.fm)
-        body.insert(0, 1, ' ');
-    if (m.fm) {
-        size_t b = body.find_first_not_of(' ');
-        if (b == std::string::npos)
-            return {};
-        size_t e = body.find_last_not_of(' ');
-        body.erase(e + 1);
-        body.erase(0, b);
+        insertBeforeFirst('-');
+    else if (!m.fm) {
+        out[0] = ' ';
+        text = out;
+        ++size;
     }
-    return body;
+    std::string_view written(text, size);
+    if (m.fm) {
+        // the sign, when one went in front, stands at `first`; blanks only before it
+        size_t b = written.find_first_not_of(' ', first);
+        if (b == std::string_view::npos)
+            return {};
+        written = written.substr(b, written.find_last_not_of(' ') - b + 1);
+    }
+    return written;
 }
 
 } // namespace
 
 std::string FormatNumber(double v, const std::string& mask, const Nls& nls) {
-    return WriteNumber(v, ReadNumberMask(mask), nls);
+    const NumberMask m = ReadNumberMask(mask);
+    std::string out(m.Room(), '\0');
+    return std::string(WriteNumber(out.data(), v, m, nls));
 }
 
 double ParseNumber(const std::string& textIn, const std::string& maskIn, const Nls& nls) {
@@ -809,19 +857,16 @@ SessionState* State(sqlite3_context* ctx) {
     return static_cast<SessionState*>(sqlite3_user_data(ctx));
 }
 
-Nls SessionNls(sqlite3_context* ctx, const std::string& override = {}) {
+// The session's decimal and group characters, without its date format: what a number mask writes.
+Nls NumericNls(sqlite3_context* ctx, const std::string& override = {}) {
     Nls n;
-    SessionState* st = State(ctx);
     std::string chars;
-    if (st) {
-        // keys made once: every conversion of every row reads them
-        static const std::string numericKey = "NLS_NUMERIC_CHARACTERS", dateKey = "NLS_DATE_FORMAT";
+    if (SessionState* st = State(ctx)) {
+        // the key made once: every conversion of every row reads it
+        static const std::string numericKey = "NLS_NUMERIC_CHARACTERS";
         auto it = st->values.find(numericKey);
         if (it != st->values.end())
             chars = it->second.AsString();
-        auto df = st->values.find(dateKey);
-        if (df != st->values.end() && !df->second.IsNull())
-            n.dateFormat = df->second.AsString();
     }
     // "NLS_NUMERIC_CHARACTERS = '.,'" as TO_CHAR's third argument
     if (!override.empty()) {
@@ -832,6 +877,17 @@ Nls SessionNls(sqlite3_context* ctx, const std::string& override = {}) {
     if (chars.size() >= 2) {
         n.decimal = chars[0];
         n.group = chars[1];
+    }
+    return n;
+}
+
+Nls SessionNls(sqlite3_context* ctx, const std::string& override = {}) {
+    Nls n = NumericNls(ctx, override);
+    if (SessionState* st = State(ctx)) {
+        static const std::string dateKey = "NLS_DATE_FORMAT";
+        auto df = st->values.find(dateKey);
+        if (df != st->values.end() && !df->second.IsNull())
+            n.dateFormat = df->second.AsString();
     }
     return n;
 }
@@ -889,7 +945,7 @@ TDateTime DateArg(sqlite3_context* ctx, sqlite3_value* v) {
     }
 }
 
-void ResultText(sqlite3_context* ctx, const std::string& s) {
+void ResultText(sqlite3_context* ctx, std::string_view s) {
     if (s.empty())
         sqlite3_result_null(ctx);
     else
@@ -1050,14 +1106,24 @@ struct MaskText {
     size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
 };
 template <class Mask> const Mask& ReadMask(std::string_view text, Mask (*read)(const std::string&)) {
-    thread_local std::unordered_map<std::string, Mask, MaskText, std::equal_to<>> masks;
-    if (auto it = masks.find(text); it != masks.end())
-        return it->second;
-    std::string key(text);
-    Mask mask = read(key);
-    if (masks.size() >= 256)
-        masks.clear();
-    return masks.emplace(std::move(key), std::move(mask)).first->second;
+    using Masks = std::unordered_map<std::string, Mask, MaskText, std::equal_to<>>;
+    thread_local Masks masks;
+    // the mask of the call before, most often the same one: found without hashing its text
+    thread_local const typename Masks::value_type* last = nullptr;
+    if (last && last->first == text)
+        return last->second;
+    auto it = masks.find(text);
+    if (it == masks.end()) {
+        std::string key(text);
+        Mask mask = read(key);
+        if (masks.size() >= 256) {
+            last = nullptr;
+            masks.clear();
+        }
+        it = masks.emplace(std::move(key), std::move(mask)).first;
+    }
+    last = &*it;
+    return it->second;
 }
 
 void FnToChar(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
@@ -1065,24 +1131,30 @@ void FnToChar(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
         return sqlite3_result_null(ctx);
     std::string_view mask = argc > 1 && !IsNull(argv[1]) ? TextView(argv[1]) : std::string_view();
     bool isDate = argc > 2 && sqlite3_value_int(argv[2]) != 0;
-    std::string nlsText = argc > 3 && !IsNull(argv[3]) ? Text(argv[3]) : std::string();
-    Nls nls = SessionNls(ctx, nlsText);
-    if (!isDate && !mask.empty()) {
-        bool numberMask = mask.find_first_of("90") != std::string_view::npos;
-        isDate = !numberMask;
-    }
+    const std::string nlsText = argc > 3 && !IsNull(argv[3]) ? Text(argv[3]) : std::string();
+    if (!isDate && !mask.empty())
+        isDate = std::none_of(mask.begin(), mask.end(), [](char c) { return c == '9' || c == '0'; });
     if (isDate) {
         if (!IsNumber(argv[0]))
             return ResultText(ctx, Text(argv[0]));
         TDateTime dt = DateArg(ctx, argv[0]);
         if (mask.empty())
-            return ResultText(ctx, FormatDate(dt, nls.dateFormat));
+            return ResultText(ctx, FormatDate(dt, SessionNls(ctx, nlsText).dateFormat));
         return ResultText(ctx, WriteDate(dt, ReadMask(mask, SplitDateMask)));
     }
     if (mask.empty())
         return ResultText(ctx, AsText(ctx, argv[0]));
     double v = Number(ctx, argv[0]);
-    ResultText(ctx, WriteNumber(v, ReadMask(mask, ReadNumberMask), nls));
+    const NumberMask& m = ReadMask(mask, ReadNumberMask);
+    char room[128];
+    std::string large; // for a mask longer than any written in practice
+    char* out = room;
+    if (m.Room() > sizeof room) {
+        large.resize(m.Room());
+        out = large.data();
+    }
+    // the session's characters are looked up only for a mask that writes them
+    ResultText(ctx, WriteNumber(out, v, m, m.readsNls ? NumericNls(ctx, nlsText) : Nls()));
 }
 
 void FnToNumber(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
