@@ -9,6 +9,8 @@
 #include <mutex>
 #include <span>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 #include "platform/db/sqlite/Condition.h"
 #include "platform/db/sqlite/Core.h"
@@ -227,12 +229,11 @@ void FailCall(sqlite3_context* ctx, const std::exception& e, bool engine) {
 // While a routine runs at a link, every name its statements use goes through that link.
 class AtLink {
 public:
-    AtLink(sqlite3* db, const std::string& link) : state_(StateOfHandle(db)) {
-        if (state_ && !link.empty()) {
+    // A call at home, the most of them, leaves the state as it is and need not look for it.
+    AtLink(sqlite3* db, const std::string& link) : state_(link.empty() ? nullptr : StateOfHandle(db)) {
+        if (state_) {
             before_ = state_->link;
             state_->link = link;
-        } else {
-            state_ = nullptr;
         }
     }
     ~AtLink() {
@@ -252,11 +253,11 @@ void FnRoutine(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     try {
         // A call through a link passes the link first.
         std::string link;
-        const std::string marker = kLinkMarker;
         if (argc == static_cast<int>(h.routine.params.size()) + 1 &&
             sqlite3_value_type(argv[0]) == SQLITE_TEXT) {
+            const std::string_view marker = kLinkMarker;
             const std::string first = ArgText(argv[0]);
-            if (first.rfind(marker, 0) == 0) {
+            if (first.starts_with(marker)) {
                 link = first.substr(marker.size());
                 ++argv;
                 --argc;
@@ -819,7 +820,7 @@ std::string Core::LinkSchema(const std::string& link) {
 }
 
 std::string Core::DefaultLink() {
-    SessionState* state = StateOfHandle(db_);
+    SessionState* state = State(); // every statement compiled asks: the state found once
     return state ? state->link : std::string();
 }
 
