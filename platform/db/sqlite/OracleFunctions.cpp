@@ -231,14 +231,11 @@ double TruncDigits(double v, int digits) {
 std::string NumberText(double v, const Nls& nls) {
     if (!std::isfinite(v))
         return v > 0 ? "~" : v < 0 ? "-~" : "NaN";
-    if (v == std::trunc(v) && std::fabs(v) < 1e15) {
-        char buf[32];
-        std::snprintf(buf, sizeof buf, "%lld", static_cast<long long>(v));
-        return buf;
-    }
+    // the texts of printf's "%lld" and "%.15g", without its cost: concatenations write numbers on every row
     char buf[40];
-    std::snprintf(buf, sizeof buf, "%.15g", v);
-    std::string s = buf;
+    if (v == std::trunc(v) && std::fabs(v) < 1e15)
+        return std::string(buf, std::to_chars(buf, buf + sizeof buf, static_cast<long long>(v)).ptr);
+    std::string s(buf, std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 15).ptr);
     if (s.find('e') != std::string::npos || s.find('E') != std::string::npos)
         return s;
     if (s.rfind("0.", 0) == 0)
@@ -965,7 +962,7 @@ std::string AsText(sqlite3_context* ctx, sqlite3_value* v) {
     case SQLITE_INTEGER:
         return std::to_string(sqlite3_value_int64(v));
     case SQLITE_FLOAT:
-        return NumberText(sqlite3_value_double(v), SessionNls(ctx));
+        return NumberText(sqlite3_value_double(v), NumericNls(ctx));
     case SQLITE_NULL:
         return {};
     default:
@@ -1136,7 +1133,7 @@ void FnToChar(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
         isDate = std::none_of(mask.begin(), mask.end(), [](char c) { return c == '9' || c == '0'; });
     if (isDate) {
         if (!IsNumber(argv[0]))
-            return ResultText(ctx, Text(argv[0]));
+            return ResultText(ctx, TextView(argv[0]));
         TDateTime dt = DateArg(ctx, argv[0]);
         if (mask.empty())
             return ResultText(ctx, FormatDate(dt, SessionNls(ctx, nlsText).dateFormat));
