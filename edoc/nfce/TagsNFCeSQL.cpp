@@ -410,14 +410,14 @@ std::string Itens(bool layout3, bool nativo) {
         "(I.COFINS_CST IN ('01', '02', '03') OR I.COFINS_CST NOT IN ('01', '02', '03',"
         " '04', '06', '07', '08', '09'))";
     const std::string ipi = "C.TIPO_NOTA <> 'NFCE'";
-    return "SELECT (SELECT COUNT(*) FROM DURNA_PDV.CUPOM_ITEM X WHERE X.ID_CUPOM = I.ID_CUPOM"
-           " AND X.SEQUENCIAL_INS <= I.SEQUENCIAL_INS) NITEM_H02, " +
-           std::string(layout3 ? "' '" : "I.CODIGO_BARRA") +
+    return "SELECT " + std::string(layout3 ? "' '" : "I.CODIGO_BARRA") +
            " CEAN_I03,"
            " I.CODIGO_PRODUTO CPROD_I02,"
+           // The receipt's lowest sequence, read once rather than for every row.
            " CASE WHEN :AMBIENTE = 'H' AND I.SEQUENCIAL_INS = (SELECT MIN(Y.SEQUENCIAL_INS) FROM "
            "DURNA_PDV.CUPOM_ITEM Y"
-           " WHERE Y.ID_CUPOM = I.ID_CUPOM) THEN 'NOTA FISCAL EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR "
+           " WHERE Y.ID_CUPOM = :P_ID_CUPOM) THEN 'NOTA FISCAL EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM "
+           "VALOR "
            "FISCAL'"
            " ELSE I.DESCRICAO END XPROD_I04,"
            " CASE WHEN I.CODIGO_NCM = '99' THEN I.CODIGO_NCM ELSE LPAD(REPLACE(I.CODIGO_NCM, '.', ''), 8, "
@@ -548,7 +548,7 @@ std::string Itens(bool layout3, bool nativo) {
            ValorNFCe("CASE WHEN I.VALOR_APROXIMADO_TRIBUTOS > 0 THEN I.VALOR_APROXIMADO_TRIBUTOS"
                      " ELSE I.VALOR_TOTAL_TRIBUTOS END") +
            " vTotTrib_M02," + (nativo ? ReformaItemNFCe() : std::string()) +
-           " I.ID_CUPOM_ITEM"
+           " I.SEQUENCIAL_INS"
            " FROM DURNA_PDV.CUPOM_ITEM I JOIN DURNA_PDV.CUPOM C ON C.ID_CUPOM = I.ID_CUPOM"
            " JOIN DURNA_PDV.EMPRESA E ON E.CODIGO_EMPRESA = C.CODIGO_EMPRESA"
            " LEFT JOIN DURNA_FIN.CLIENTE CLI ON CLI.CODIGO_CLIENTE = C.CODIGO_CLIENTE"

@@ -14,7 +14,8 @@ std::string ListaCST(char lista);
 std::string Cabecalho(bool nativo);
 // Totals (Q_TagsNFCe_Soma_Totais): :P_ID_CUPOM, :PVERSAO_XML_NFE, :PEXISTECST900.
 std::string Totais(bool nativo);
-// Items (Q_TagsNFCeItem), in layout 3 or 4: :P_ID_CUPOM, :AMBIENTE.
+// Items (Q_TagsNFCeItem), in layout 3 or 4, in item order: :P_ID_CUPOM, :AMBIENTE. The item number is
+// not a column: the key is the item's SEQUENCIAL_INS, which the builder counts the number from.
 std::string Itens(bool layout3, bool nativo);
 // Payments (Q_ParteNFCe): :P_ID_CUPOM, :PVERSAO_XML, :ENVIOU_B25C, :CNPJ_INTERMED, :GATE_110, :GATE_120;
 // the in-process manager's also :GATE_2023 (NT 2023.004 1.11).

@@ -1,6 +1,7 @@
 #include "edoc/nfce/U_TX2NFCe.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "edoc/nfce/TagsNFCeSQL.h"
 #include "edoc/nfce/U_CupomRotinas.h"
@@ -114,8 +115,16 @@ void TTX2NFCe::gerarTX2ItensNFCe(rtl::TStrings& lista, double id_cupom, const st
     if (Nativo)
         Q_TagsNFCeItem->ParamByName("REFORMA_TRIBUTARIA_ATIVA").SetValue(rtl::Variant(reforma));
     abrir(*Q_TagsNFCeItem, id_cupom);
+    // An item's number is how many of the receipt's items have a sequence up to its own: counted here on
+    // the ordered rows, not by the query for each row.
+    const db::TField* sequencia = Q_TagsNFCeItem->FieldByName("SEQUENCIAL_INS");
+    std::vector<double> sequencias;
+    for (Q_TagsNFCeItem->First(); !Q_TagsNFCeItem->Eof(); Q_TagsNFCeItem->Next())
+        sequencias.push_back(sequencia->AsFloat());
     for (Q_TagsNFCeItem->First(); !Q_TagsNFCeItem->Eof(); Q_TagsNFCeItem->Next()) {
+        const auto ate = std::upper_bound(sequencias.begin(), sequencias.end(), sequencia->AsFloat());
         lista.Add("INCLUIRITEM");
+        lista.Add("NITEM_H02=" + std::to_string(ate - sequencias.begin()));
         adicionarCamposTX2NFCe(lista, *Q_TagsNFCeItem);
         lista.Add("SALVARITEM");
     }

@@ -730,6 +730,25 @@ TEST_F(NFCeTest, TX2ListasCSTBandeirasEImpostos) {
         std::count_if(v.begin(), v.end(), [](const std::string& l) { return l.rfind("Email", 0) == 0; }), 0);
 }
 
+// The items are numbered in item order (their sequence, not the order they were stored in), and in
+// homologation only the item with the lowest sequence has its description replaced.
+TEST_F(NFCeTest, TX2ItensNumeradosPelaSequencia) {
+    Db().Execute("UPDATE DURNA_PDV.CUPOM_ITEM SET SEQUENCIAL_INS = CASE CODIGO_PRODUTO WHEN '7002' THEN 30"
+                 " WHEN '7003' THEN 10 ELSE 20 END WHERE ID_CUPOM = 2");
+    rtl::TStringList l;
+    l.SetText(TX2(2));
+    std::vector<std::string> itens;
+    for (const std::string& linha : l.ToVector())
+        if (linha.rfind("NITEM_H02=", 0) == 0 || linha.rfind("CPROD_I02=", 0) == 0 ||
+            linha.rfind("XPROD_I04=", 0) == 0)
+            itens.push_back(linha);
+    EXPECT_EQ(itens, (std::vector<std::string>{
+                         "NITEM_H02=1", "CPROD_I02=7003",
+                         "XPROD_I04=NOTA FISCAL EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL",
+                         "NITEM_H02=2", "CPROD_I02=7004", "XPROD_I04=Sabao em po 1kg", "NITEM_H02=3",
+                         "CPROD_I02=7002", "XPROD_I04=Feijao carioca 1kg"}));
+}
+
 // A sale through an intermediary (the receipt's order category) says so in the header, pays to the
 // intermediary's CNPJ and names it in its own part; while the payment gate of NT 2020.006 is closed the
 // header's indicator goes again and nothing names an intermediary.
