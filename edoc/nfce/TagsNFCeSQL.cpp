@@ -21,6 +21,29 @@ std::string CodigosNFCe(const std::vector<const char*>& codigos) {
     return s;
 }
 
+// The items' sum of item columns added ('+') or taken away ('-'), 0 without items: an item lacking one of
+// the columns counts for none of them, as in the sum of each item's result, and the arithmetic is done on
+// the sums rather than on every item.
+std::string SomaItensNFCe(const std::vector<std::pair<char, const char*>>& termos) {
+    std::string todas;
+    for (const auto& [sinal, coluna] : termos)
+        todas += std::string(todas.empty() ? "" : " AND ") + "I." + coluna + " IS NOT NULL";
+    std::string soma;
+    for (const auto& [sinal, coluna] : termos) {
+        if (!soma.empty())
+            soma += std::string(" ") + sinal + " ";
+        soma += termos.size() == 1 ? std::string("SUM(I.") + coluna + ")"
+                                   : "SUM(CASE WHEN " + todas + " THEN I." + coluna + " END)";
+    }
+    return "NVL(" + soma + ", 0)";
+}
+
+// The terms of the note's total: the goods less the discounts, plus the ST, the surcharges and the IPI.
+const std::vector<std::pair<char, const char*>> kTermosTotalNFCe = {
+    {'+', "VALOR_BRUTO"},   {'-', "VALOR_DESCONTO"},  {'-', "VALOR_DESCONTO_VENDA"},
+    {'+', "ICMS_ST_VALOR"}, {'+', "VALOR_ACRESCIMO"}, {'+', "VALOR_ACRESCIMO_VENDA"},
+    {'+', "IPI_VALOR"}};
+
 // Kind NFCE, or an NF-e in layout 3.10 or 4.00.
 constexpr const char* kNFCeOuLayout = "(:PTIPO_ENVIO = 'NFCE' OR :PVERSAO_XML_NFE IN ('3.10', '4.00'))";
 
@@ -111,12 +134,9 @@ std::string ReformaTotaisNFCe() {
     for (const auto& [coluna, nome] : somas)
         s += std::string(" CASE WHEN ") + kReformaNFCe + " THEN " +
              ValorNFCe(std::string("NVL(SUM(I.") + coluna + "), 0)") + " END " + nome + ",";
-    return s + " " +
-           ValorNFCe(
-               "NVL(SUM(I.VALOR_BRUTO - I.VALOR_DESCONTO - I.VALOR_DESCONTO_VENDA + I.ICMS_ST_VALOR +"
-               " I.VALOR_ACRESCIMO + I.VALOR_ACRESCIMO_VENDA + I.IPI_VALOR + I.VALOR_IBS + I.VALOR_CBS), "
-               "0)") +
-           " vNFTot_W60,";
+    auto termos = kTermosTotalNFCe;
+    termos.insert(termos.end(), {{'+', "VALOR_IBS"}, {'+', "VALOR_CBS"}});
+    return s + " " + ValorNFCe(SomaItensNFCe(termos)) + " vNFTot_W60,";
 }
 
 // The payment has a TEF operation of the kind.
@@ -212,14 +232,6 @@ std::string EnderecoConsumidorNFCe(const std::string& consumidor) {
     return s;
 }
 
-// NT 2020.006 at `versao` is in force today for the receipt's company, model and environment.
-std::string VigenteIntermediador(const char* versao) {
-    const std::string data = std::string("DURNA_PDV.DATAVIGENCIANOTATECNICA('2020.006', C.CODIGO_EMPRESA,"
-                                         " NVL(C.CODIGO_MODELO_DOCUMENTO, '65'), ") +
-                             versao + ", :AMBIENTE)";
-    return "(" + data + " > DATE '2021-01-01' AND TRUNC(SYSDATE) >= " + data + ")";
-}
-
 std::string Cabecalho(bool nativo) {
     const std::string nfce = "(:PTIPO_ENVIO = 'NFCE')";
     const std::string anonimo = "(C.CPF IS NULL OR C.CPF = '00000000000')";
@@ -278,8 +290,8 @@ std::string Cabecalho(bool nativo) {
            " THEN 1 END INDPRES_B25B,"
            // A sale through an intermediary says so from the gates of NT 2020.006 on; a receipt is always
            // a sale in person (1).
-           " CASE WHEN " +
-           VigenteIntermediador("1.10") + " AND " + kNFCeOuLayout +
+           " CASE WHEN :GATE_B25C = 1 AND " +
+           kNFCeOuLayout +
            " THEN NVL(CP.UTILIZA_INTERMEDIADOR, 0) END indIntermed_B25c,"
            " 0 PROCEMI_B26,"
            " 0 VERPROC_B27," +
@@ -360,7 +372,7 @@ std::string Cabecalho(bool nativo) {
 std::string Totais(bool nativo) {
     const std::string layout4 = "NVL(:PVERSAO_XML_NFE, ' ') <> '3.10'";
     return "SELECT CASE WHEN NVL(SUM(I.ICMS_BASE_CALCULO), 0) = 0 OR (MAX(E.REGIME_TRIBUTARIO) = 1 AND"
-           " :PEXISTECST900 = 0) THEN '0.00' ELSE " +
+           " MAX(CASE WHEN I.ICMS_CST = '900' THEN 1 ELSE 0 END) = 0) THEN '0.00' ELSE " +
            ValorNFCe("NVL(SUM(CASE WHEN " + EmListaNFCe("I.ICMS_CST", 'A') +
                      " THEN I.ICMS_BASE_CALCULO END), 0)") +
            " END VBC_W03, " +
@@ -376,12 +388,11 @@ std::string Totais(bool nativo) {
            ValorNFCe("NVL(SUM(I.II_VALOR), 0)") + " VII_W11, " + ValorNFCe("NVL(SUM(I.IPI_VALOR), 0)") +
            " VIPI_W12, CASE WHEN " + layout4 + " THEN '0.00' END VIPIDEVOL_W12A, " +
            ValorNFCe("NVL(SUM(I.PIS_VALOR), 0)") + " VPIS_W13, " + ValorNFCe("NVL(SUM(I.COFINS_VALOR), 0)") +
-           " VCOFINS_W14, " + ValorNFCe("NVL(SUM(I.VALOR_ACRESCIMO + I.VALOR_ACRESCIMO_VENDA), 0)") +
-           " VOUTRO_W15, " + ValorNFCe("NVL(SUM(I.VALOR_DESCONTO + I.VALOR_DESCONTO_VENDA), 0)") +
-           " VDESC_W10, " +
-           ValorNFCe("NVL(SUM(I.VALOR_BRUTO - I.VALOR_DESCONTO - I.VALOR_DESCONTO_VENDA + I.ICMS_ST_VALOR +"
-                     " I.VALOR_ACRESCIMO + I.VALOR_ACRESCIMO_VENDA + I.IPI_VALOR), 0)") +
-           " VNF_W16, " +
+           " VCOFINS_W14, " +
+           ValorNFCe(SomaItensNFCe({{'+', "VALOR_ACRESCIMO"}, {'+', "VALOR_ACRESCIMO_VENDA"}})) +
+           " VOUTRO_W15, " +
+           ValorNFCe(SomaItensNFCe({{'+', "VALOR_DESCONTO"}, {'+', "VALOR_DESCONTO_VENDA"}})) +
+           " VDESC_W10, " + ValorNFCe(SomaItensNFCe(kTermosTotalNFCe)) + " VNF_W16, " +
            ValorNFCe("NVL(SUM(CASE WHEN I.VALOR_APROXIMADO_TRIBUTOS > 0 THEN I.VALOR_APROXIMADO_TRIBUTOS"
                      " ELSE I.VALOR_TOTAL_TRIBUTOS END), 0)") +
            " vTotTrib_W16a, " + ValorNFCe("NVL(SUM(I.VALOR_DESONERACAO_BENEFICIO), 0)") +
@@ -423,7 +434,9 @@ std::string Itens(bool layout3, bool nativo) {
            " CASE WHEN I.CODIGO_NCM = '99' THEN I.CODIGO_NCM ELSE LPAD(REPLACE(I.CODIGO_NCM, '.', ''), 8, "
            "'0') END"
            " NCM_I05,"
-           " LPAD(REPLACE(I.CODIGO_CEST, '.', ''), 7, '0') CEST_I05c,"
+           // Most items have no CEST: the text functions run only for one that has.
+           " CASE WHEN I.CODIGO_CEST IS NOT NULL THEN LPAD(REPLACE(I.CODIGO_CEST, '.', ''), 7, '0') END"
+           " CEST_I05c,"
            " CASE WHEN " +
            so4 +
            " THEN I.CODIGO_BENEFICIO_ICMS END cBenef_I05f,"
@@ -538,10 +551,11 @@ std::string Itens(bool layout3, bool nativo) {
            " CASE WHEN " +
            cofinsValor + " THEN " + ValorNFCe("I.COFINS_VALOR") +
            " END VCOFINS_S11,"
-           " CASE WHEN I.VALOR_DESCONTO + I.VALOR_DESCONTO_VENDA <> 0 THEN " +
+           // A pair that does not cancel out, compared without adding it up for every item.
+           " CASE WHEN I.VALOR_DESCONTO <> -I.VALOR_DESCONTO_VENDA THEN " +
            ValorNFCe("I.VALOR_DESCONTO + I.VALOR_DESCONTO_VENDA") +
            " END VDESC_I17,"
-           " CASE WHEN I.VALOR_ACRESCIMO + I.VALOR_ACRESCIMO_VENDA <> 0 THEN " +
+           " CASE WHEN I.VALOR_ACRESCIMO <> -I.VALOR_ACRESCIMO_VENDA THEN " +
            ValorNFCe("I.VALOR_ACRESCIMO + I.VALOR_ACRESCIMO_VENDA") +
            " END VOUTRO_I17A,"
            " 1 INDTOT_I17B, " +
@@ -615,18 +629,27 @@ const char* const Extra = "SELECT DURNA_PDV.FORMAT_VALOR_NFCE(NVL(VALOR_TROCO, 0
                           " FROM DURNA_PDV.CUPOM WHERE ID_CUPOM = :P_ID_CUPOM";
 const char* const ExisteCST900 = "SELECT MAX(ID_CUPOM) EXISTE FROM DURNA_PDV.CUPOM_ITEM"
                                  " WHERE ID_CUPOM = :P_ID_CUPOM AND ICMS_CST = '900'";
-const char* const EmailCupom = "SELECT EMAIL FROM DURNA_PDV.CUPOM WHERE ID_CUPOM = :P_ID_CUPOM";
 
-const char* const EmpresaModeloCupom =
-    "SELECT C.CODIGO_EMPRESA, M.CODIGO FROM DURNA_PDV.CUPOM C"
-    " LEFT JOIN DURNA_PDV.MODELO_DOCUMENTO_EFD M ON M.ID_MODELO_DOCUMENTO_EFD = C.ID_MODELO_DOCUMENTO_EFD"
-    " WHERE C.ID_CUPOM = :P_ID_CUPOM";
-const char* const VigenciasPagamento =
-    "SELECT DURNA_PDV.DATAVIGENCIANOTATECNICA(:NOTA, :EMPRESA, :MODELO, 1.00, :AMBIENTE) V100,"
-    " DURNA_PDV.DATAVIGENCIANOTATECNICA(:NOTA, :EMPRESA, :MODELO, 1.10, :AMBIENTE) V110,"
-    " DURNA_PDV.DATAVIGENCIANOTATECNICA(:NOTA, :EMPRESA, :MODELO, 1.20, :AMBIENTE) V120,"
-    " DURNA_PDV.DATAVIGENCIANOTATECNICA('2023.004', :EMPRESA, :MODELO, 1.11, :AMBIENTE) V2023, SYSDATE AGORA "
-    "FROM "
-    "DUAL";
+std::string ContextoCupom() {
+    auto vigencia = [](const char* nota, const char* modelo, const char* versao, const char* nome) {
+        return std::string(" DURNA_PDV.DATAVIGENCIANOTATECNICA('") + nota + "', C.CODIGO_EMPRESA, " + modelo +
+               ", " + versao + ", :AMBIENTE) " + nome + ",";
+    };
+    // The header's gate takes the model code the receipt keeps; the payments' that of its EFD model.
+    const char* modeloCupom = "NVL(C.CODIGO_MODELO_DOCUMENTO, '65')";
+    const char* modeloEFD = "NVL(M.CODIGO, '65')";
+    return "SELECT CP.CNPJ_INTERMEDIADOR, CP.IDENTIFICACAO_PERFIL, C.EMAIL," +
+           vigencia("2020.006", modeloCupom, "1.10", "V110_CUPOM") +
+           vigencia("2020.006", modeloEFD, "1.00", "V100") + vigencia("2020.006", modeloEFD, "1.10", "V110") +
+           vigencia("2020.006", modeloEFD, "1.20", "V120") +
+           vigencia("2023.004", modeloEFD, "1.11", "V2023") +
+           " SYSDATE AGORA FROM DURNA_PDV.CUPOM C"
+           " LEFT JOIN DURNA_PDV.MODELO_DOCUMENTO_EFD M ON M.ID_MODELO_DOCUMENTO_EFD = "
+           "C.ID_MODELO_DOCUMENTO_EFD"
+           // A receipt without a category has the category 0's, as the category lookups give.
+           " LEFT JOIN DURNA_PDV.CATEGORIA_PEDIDO CP"
+           " ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = NVL(C.SEQUENCIAL_CATEGORIA_PEDIDO, 0)"
+           " WHERE C.ID_CUPOM = :P_ID_CUPOM";
+}
 
 } // namespace tagsnfce

@@ -10,9 +10,10 @@ std::string ListaCST(char lista);
 
 // The in-process manager's queries (`nativo`) also take :REFORMA_TRIBUTARIA_ATIVA and carry the tax
 // reform's fields.
-// Header (Q_TagsNFCe): :P_ID_CUPOM, :PVERSAO_XML_NFE, :PTIPO_ENVIO.
+// Header (Q_TagsNFCe): :P_ID_CUPOM, :PVERSAO_XML_NFE, :PTIPO_ENVIO, :GATE_B25C (1: NT 2020.006 version 1.10
+// applies today to the receipt's own model code).
 std::string Cabecalho(bool nativo);
-// Totals (Q_TagsNFCe_Soma_Totais): :P_ID_CUPOM, :PVERSAO_XML_NFE, :PEXISTECST900.
+// Totals (Q_TagsNFCe_Soma_Totais): :P_ID_CUPOM, :PVERSAO_XML_NFE.
 std::string Totais(bool nativo);
 // Items (Q_TagsNFCeItem), in layout 3 or 4, in item order: :P_ID_CUPOM, :AMBIENTE. The item number is
 // not a column: the key is the item's SEQUENCIAL_INS, which the builder counts the number from.
@@ -22,18 +23,16 @@ std::string Itens(bool layout3, bool nativo);
 std::string Pagamentos(bool nativo);
 // The change (Q_TagsNFCeExtra): :P_ID_CUPOM.
 extern const char* const Extra;
-// The receipt's highest id among its CST 900 items (Q_existeCST900_NFCe): :P_ID_CUPOM.
+// The receipt's highest id among its CST 900 items: :P_ID_CUPOM.
 extern const char* const ExisteCST900;
 // Whether the tax reform applies on the receipt's day (Qr_ReformaTributariaAtiva_NFCe): :P_ID_CUPOM.
 extern const char* const ReformaTributariaAtiva;
-// The receipt's e-mail and whether it is an NF-e: :P_ID_CUPOM.
-extern const char* const EmailCupom;
 
-// The receipt's company and the code of its document model: :P_ID_CUPOM.
-extern const char* const EmpresaModeloCupom;
-// The dates from which NT 2020.006 versions 1.00, 1.10 and 1.20 and NT 2023.004 version 1.11 apply, and
-// the database's now:
-// :NOTA, :EMPRESA, :MODELO, :AMBIENTE.
-extern const char* const VigenciasPagamento;
+// What the TX2 reads of the receipt once (Q_ContextoNFCe): its order category's CNPJ_INTERMEDIADOR and
+// IDENTIFICACAO_PERFIL, its EMAIL, the dates from which the technical notes apply to its company in the
+// environment, and the database's now (AGORA). V110_CUPOM: NT 2020.006 version 1.10 for the model code the
+// receipt keeps (65 when none); V100, V110, V120: its versions 1.00, 1.10 and 1.20, and V2023: NT 2023.004
+// version 1.11, for the code of the receipt's EFD model (65 when none). :P_ID_CUPOM, :AMBIENTE.
+std::string ContextoCupom();
 
 } // namespace tagsnfce

@@ -10,6 +10,20 @@
 #include "platform/rtl/ScopeGuard.h"
 #include "platform/rtl/SysUtils.h"
 
+namespace {
+
+// The letter of the environment that the queries take: "P" when the text is empty.
+std::string letraAmbiente(const std::string& ambiente) {
+    return ambiente.empty() ? "P" : rtl::Copy(ambiente, 1, 1);
+}
+
+// A technical note's version applies from a date the database set (not its default) that has come.
+bool vigente(rtl::TDateTime data, rtl::TDateTime agora) {
+    return data > rtl::EncodeDate(2021, 1, 1) && agora >= data;
+}
+
+} // namespace
+
 // The lines joined come out trimmed already: the receipt's fields are written as the other documents'.
 void adicionarCamposTX2NFCe(rtl::TStrings& lista, const db::TDataSet& dataset) {
     adicionarCamposTX2(lista, dataset);
@@ -26,11 +40,8 @@ TTX2NFCe::TTX2NFCe(rtl::TComponent* owner, bool nativo) : rtl::TComponent(owner)
     Q_TagsNFCe_Soma_Totais = consulta("Q_TagsNFCe_Soma_Totais", tagsnfce::Totais(Nativo));
     Q_TagsNFCeItem = consulta("Q_TagsNFCeItem", "");
     Q_ParteNFCe = consulta("Q_ParteNFCe", tagsnfce::Pagamentos(Nativo));
-    Q_existeCST900_NFCe = consulta("Q_existeCST900_NFCe", tagsnfce::ExisteCST900);
     Q_TagsNFCeExtra = consulta("Q_TagsNFCeExtra", tagsnfce::Extra);
-    Q_EmailNFCe = consulta("Q_EmailNFCe", tagsnfce::EmailCupom);
-    Q_EmpresaModeloNFCe = consulta("Q_EmpresaModeloNFCe", tagsnfce::EmpresaModeloCupom);
-    Q_VigenciasNFCe = consulta("Q_VigenciasNFCe", tagsnfce::VigenciasPagamento);
+    Q_ContextoNFCe = consulta("Q_ContextoNFCe", tagsnfce::ContextoCupom());
     Qr_ReformaTributariaAtiva_NFCe =
         consulta("Qr_ReformaTributariaAtiva_NFCe", tagsnfce::ReformaTributariaAtiva);
 }
@@ -56,19 +67,29 @@ void TTX2NFCe::abrir(db::TFDQuery& q, double id_cupom) {
     abrirTagsTX2(q, {{"P_ID_CUPOM", id_cupom}});
 }
 
+void TTX2NFCe::abrirContexto(double id_cupom, const std::string& letra) {
+    Q_ContextoNFCe->ParamByName("AMBIENTE").SetAsString(letra);
+    abrir(*Q_ContextoNFCe, id_cupom);
+}
+
+rtl::TDateTime TTX2NFCe::dataContexto(const char* coluna) const {
+    return Q_ContextoNFCe->FieldByName(coluna)->AsDateTime();
+}
+
 void TTX2NFCe::gerarTX2NFCe(TNFCe& nfce, db::TDataSet& parametros, const std::string& ambiente,
                             const std::function<void(const std::string&)>& erro) {
     rtl::TStrings& lista = *nfce.NFCe;
     const double id = nfce.id_NFCe;
-    const std::string letra = ambiente.empty() ? "P" : rtl::Copy(ambiente, 1, 1);
+    const std::string letra = letraAmbiente(ambiente);
     const std::string versaoNFCe = parametros.FieldByName("VERSAO_XML_NFCE")->AsString();
     const std::string versaoNFe = parametros.FieldByName("VERSAO_XML")->AsString();
     const std::string tipo = nfce.TipoEnvio == teNFCE ? "NFCE" : "NFE";
     lista.Add("INCLUIR");
-    rtl::ScopeExit fechar([this] { Q_TagsNFCe->Close(); });
-    Q_existeCST900_NFCe->ParamByName("P_ID_CUPOM").SetAsFloat(id);
-    abrir(*Q_existeCST900_NFCe, id);
-    const bool cst900 = !Q_existeCST900_NFCe->Fields()[0]->IsNull();
+    rtl::ScopeExit fechar([this] {
+        Q_TagsNFCe->Close();
+        Q_ContextoNFCe->Close();
+    });
+    abrirContexto(id, letra);
     const int reforma = Nativo ? reformaTributariaAtiva(id) : 0;
     if (Nativo) {
         Q_TagsNFCe->ParamByName("REFORMA_TRIBUTARIA_ATIVA").SetValue(rtl::Variant(reforma));
@@ -76,10 +97,11 @@ void TTX2NFCe::gerarTX2NFCe(TNFCe& nfce, db::TDataSet& parametros, const std::st
     }
     Q_TagsNFCe->ParamByName("PVERSAO_XML_NFE").SetAsString(versaoNFe);
     Q_TagsNFCe->ParamByName("PTIPO_ENVIO").SetAsString(tipo);
-    Q_TagsNFCe->ParamByName("AMBIENTE").SetAsString(letra);
+    // The header's gate holds from the start of the database's day.
+    const bool gateCabecalho = vigente(dataContexto("V110_CUPOM"), rtl::DateOf(dataContexto("AGORA")));
+    Q_TagsNFCe->ParamByName("GATE_B25C").SetValue(rtl::Variant(gateCabecalho ? 1 : 0));
     abrir(*Q_TagsNFCe, id);
     Q_TagsNFCe_Soma_Totais->ParamByName("PVERSAO_XML_NFE").SetAsString(versaoNFe);
-    Q_TagsNFCe_Soma_Totais->ParamByName("PEXISTECST900").SetValue(rtl::Variant(cst900 ? 1 : 0));
     abrir(*Q_TagsNFCe_Soma_Totais, id);
     if (versaoNFe == "3.10")
         abrir(*Q_TagsNFCeExtra, id);
@@ -91,12 +113,12 @@ void TTX2NFCe::gerarTX2NFCe(TNFCe& nfce, db::TDataSet& parametros, const std::st
     const std::string versaoItens = nfce.TipoEnvio == teNFCE ? versaoNFCe : versaoNFe;
     gerarTX2ItensNFCe(lista, id, letra, rtl::Copy(versaoItens, 1, 1) == "3", reforma);
     if (nfce.TipoEnvio == teNFCE || (nfce.TipoEnvio == TeNFE && versaoNFe == "4.00"))
-        gerarTX2PagamentosNFCe(lista, id, parametros, ambiente, erro, linhasCabecalho);
+        gerarPagamentosContexto(lista, id, parametros, ambiente, erro, linhasCabecalho);
     const std::string impressora = parametros.FieldByName("NFCE_IMPRESSORA")->AsString();
     if (parametros.FieldByName("FORMA_IMPRESSAO")->AsString() == "E" && nfce.TipoEnvio == teNFCE &&
         !impressora.empty())
         lista.Add("Impressora=" + impressora);
-    adicionarEmailNFCe(lista, nfce.TipoEnvio, id);
+    adicionarEmailContexto(lista, nfce.TipoEnvio);
     lista.Add("SALVAR");
     if (versaoNFe == "3.10")
         adicionarCamposTX2NFCe(lista, *Q_TagsNFCeExtra);
@@ -135,26 +157,19 @@ void TTX2NFCe::gerarTX2PagamentosNFCe(rtl::TStrings& lista, double id_cupom, db:
                                       const std::string& ambiente,
                                       const std::function<void(const std::string&)>& erro,
                                       int linhasCabecalho) {
-    const std::string letra = ambiente.empty() ? "P" : rtl::Copy(ambiente, 1, 1);
-    abrir(*Q_EmpresaModeloNFCe, id_cupom);
-    const rtl::Variant empresa = Q_EmpresaModeloNFCe->Fields()[0]->Value();
-    const std::string modelo = Q_EmpresaModeloNFCe->Fields()[1]->AsString();
-    Q_EmpresaModeloNFCe->Close();
-    // NT 2020.006: 1.00 dates the new payment codes, 1.10 the intermediary's CNPJ, 1.20 the payment text. A
-    // version applies from a date the database set (not its default) that has come.
-    Q_VigenciasNFCe->Close();
-    Q_VigenciasNFCe->SetConnection(&ConexaoPDV());
-    Q_VigenciasNFCe->ParamByName("NOTA").SetAsString("2020.006");
-    Q_VigenciasNFCe->ParamByName("EMPRESA").SetValue(empresa);
-    Q_VigenciasNFCe->ParamByName("MODELO").SetAsString(modelo.empty() ? "65" : modelo);
-    Q_VigenciasNFCe->ParamByName("AMBIENTE").SetAsString(letra);
-    Q_VigenciasNFCe->Open();
-    const rtl::TDateTime agora = Q_VigenciasNFCe->FieldByName("AGORA")->AsDateTime();
-    auto vigente = [&](const char* coluna) {
-        const rtl::TDateTime data = Q_VigenciasNFCe->FieldByName(coluna)->AsDateTime();
-        return data > rtl::EncodeDate(2021, 1, 1) && agora >= data;
-    };
-    const rtl::TDateTime gate = Q_VigenciasNFCe->FieldByName("V100")->AsDateTime();
+    rtl::ScopeExit fechar([this] { Q_ContextoNFCe->Close(); });
+    abrirContexto(id_cupom, letraAmbiente(ambiente));
+    gerarPagamentosContexto(lista, id_cupom, parametros, ambiente, erro, linhasCabecalho);
+}
+
+void TTX2NFCe::gerarPagamentosContexto(rtl::TStrings& lista, double id_cupom, db::TDataSet& parametros,
+                                       const std::string& ambiente,
+                                       const std::function<void(const std::string&)>& erro,
+                                       int linhasCabecalho) {
+    // NT 2020.006: 1.00 dates the new payment codes, 1.10 the intermediary's CNPJ, 1.20 the payment text.
+    const rtl::TDateTime agora = dataContexto("AGORA");
+    auto emVigor = [&](const char* coluna) { return vigente(dataContexto(coluna), agora); };
+    const rtl::TDateTime gate = dataContexto("V100");
     // The intermediary the header wrote, taken back while the payment gate is closed.
     std::string indicador = "0";
     const int linhas = linhasCabecalho < 0 ? lista.Count() : std::min(linhasCabecalho, lista.Count());
@@ -163,26 +178,24 @@ void TTX2NFCe::gerarTX2PagamentosNFCe(rtl::TStrings& lista, double id_cupom, db:
         const size_t igual = linha.find('=');
         if (igual == std::string::npos || !rtl::SameText(linha.substr(0, igual), "indIntermed_B25c"))
             continue;
-        if (!vigente("V100")) {
+        if (!emVigor("V100")) {
             lista.Delete(i);
             break;
         }
         indicador = rtl::StrToIntDef(rtl::Trim(linha.substr(igual + 1)), 0) == 1 ? "1" : "0";
         break;
     }
-    const double categoria = categoriaPedidoCupom(id_cupom);
-    const std::string cnpj = rtl::Trim(cnpjIntermediadorCategoria(categoria));
+    const std::string cnpj = rtl::Trim(Q_ContextoNFCe->FieldByName("CNPJ_INTERMEDIADOR")->AsString());
     const rtl::Variant cnpjIntermediador = cnpj.empty() ? rtl::Variant() : rtl::Variant(cnpj);
-    const std::string perfil = identificacaoPerfilCategoria(categoria);
+    const std::string perfil = Q_ContextoNFCe->FieldByName("IDENTIFICACAO_PERFIL")->AsString();
     Q_ParteNFCe->ParamByName("PVERSAO_XML")
         .SetAsString(parametros.FieldByName("VERSAO_XML_NFCE")->AsString());
     Q_ParteNFCe->ParamByName("ENVIOU_B25C").SetAsString(indicador);
     Q_ParteNFCe->ParamByName("CNPJ_INTERMED").SetValue(cnpjIntermediador);
-    Q_ParteNFCe->ParamByName("GATE_110").SetValue(rtl::Variant(vigente("V110") ? 1 : 0));
-    Q_ParteNFCe->ParamByName("GATE_120").SetValue(rtl::Variant(vigente("V120") ? 1 : 0));
+    Q_ParteNFCe->ParamByName("GATE_110").SetValue(rtl::Variant(emVigor("V110") ? 1 : 0));
+    Q_ParteNFCe->ParamByName("GATE_120").SetValue(rtl::Variant(emVigor("V120") ? 1 : 0));
     if (Nativo)
-        Q_ParteNFCe->ParamByName("GATE_2023").SetValue(rtl::Variant(vigente("V2023") ? 1 : 0));
-    Q_VigenciasNFCe->Close();
+        Q_ParteNFCe->ParamByName("GATE_2023").SetValue(rtl::Variant(emVigor("V2023") ? 1 : 0));
     abrir(*Q_ParteNFCe, id_cupom);
     if (!Q_ParteNFCe->IsEmpty()) {
         const std::string codigo = Q_ParteNFCe->FieldByName("tPag_YA02")->AsString();
@@ -209,9 +222,14 @@ void TTX2NFCe::gerarTX2PagamentosNFCe(rtl::TStrings& lista, double id_cupom, db:
 }
 
 void TTX2NFCe::adicionarEmailNFCe(rtl::TStrings& lista, TTipoEnvioNFCe tipo, double id_cupom) {
-    abrir(*Q_EmailNFCe, id_cupom);
-    const std::string email = Q_EmailNFCe->IsEmpty() ? "" : Q_EmailNFCe->Fields()[0]->AsString();
-    Q_EmailNFCe->Close();
+    rtl::ScopeExit fechar([this] { Q_ContextoNFCe->Close(); });
+    abrirContexto(id_cupom, "P");
+    adicionarEmailContexto(lista, tipo);
+}
+
+void TTX2NFCe::adicionarEmailContexto(rtl::TStrings& lista, TTipoEnvioNFCe tipo) {
+    const std::string email =
+        Q_ContextoNFCe->IsEmpty() ? "" : Q_ContextoNFCe->FieldByName("EMAIL")->AsString();
     if (rtl::Trim(email).empty())
         return;
     lista.Add("EmailDestinatario=" + email);

@@ -22,11 +22,8 @@ public:
     db::TFDQuery* Q_TagsNFCe_Soma_Totais;
     db::TFDQuery* Q_TagsNFCeItem;
     db::TFDQuery* Q_ParteNFCe;
-    db::TFDQuery* Q_existeCST900_NFCe;
     db::TFDQuery* Q_TagsNFCeExtra;
-    db::TFDQuery* Q_EmailNFCe;
-    db::TFDQuery* Q_EmpresaModeloNFCe;
-    db::TFDQuery* Q_VigenciasNFCe;
+    db::TFDQuery* Q_ContextoNFCe;
     db::TFDQuery* Qr_ReformaTributariaAtiva_NFCe;
 
     // Fills nfce.NFCe for the receipt nfce.id_NFCe. `parametros`: the point of sale's parameter row;
@@ -48,6 +45,13 @@ public:
 private:
     bool itensLayout3_ = false;
     void abrir(db::TFDQuery& q, double id_cupom);
+    // Q_ContextoNFCe for the receipt in the environment of `letra`; the parts below read it while open.
+    void abrirContexto(double id_cupom, const std::string& letra);
+    rtl::TDateTime dataContexto(const char* coluna) const;
+    void gerarPagamentosContexto(rtl::TStrings& lista, double id_cupom, db::TDataSet& parametros,
+                                 const std::string& ambiente,
+                                 const std::function<void(const std::string&)>& erro, int linhasCabecalho);
+    void adicionarEmailContexto(rtl::TStrings& lista, TTipoEnvioNFCe tipo);
     // The tax reform's switch for the receipt's day; 0 when it cannot be read.
     int reformaTributariaAtiva(double id_cupom);
 };
