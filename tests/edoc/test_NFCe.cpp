@@ -730,6 +730,18 @@ TEST_F(NFCeTest, TX2ListasCSTBandeirasEImpostos) {
         std::count_if(v.begin(), v.end(), [](const std::string& l) { return l.rfind("Email", 0) == 0; }), 0);
 }
 
+// The note's total and the discounts' sum are sums of each item's result: an item whose discount is unknown
+// (null) has no result and counts in neither, while its goods still count in theirs.
+TEST_F(NFCeTest, TX2TotaisSemItemDeDescontoDesconhecido) {
+    Db().Execute("UPDATE DURNA_PDV.CUPOM_ITEM SET VALOR_DESCONTO = NULL WHERE ID_CUPOM = 2 AND"
+                 " CODIGO_PRODUTO = '7003'");
+    rtl::TStringList l;
+    l.SetText(TX2(2));
+    const std::vector<std::string> v = l.ToVector();
+    for (const char* linha : {"VPROD_W07=39.39", "VDESC_W10=0.00", "VOUTRO_W15=0.00", "VNF_W16=29.40"})
+        EXPECT_NE(std::find(v.begin(), v.end(), linha), v.end()) << linha;
+}
+
 // The items are numbered in item order (their sequence, not the order they were stored in), and in
 // homologation only the item with the lowest sequence has its description replaced.
 TEST_F(NFCeTest, TX2ItensNumeradosPelaSequencia) {
@@ -793,6 +805,61 @@ UPDATE DURNA_PDV.CUPOM SET SEQUENCIAL_CATEGORIA_PEDIDO = 5 WHERE ID_CUPOM = 2;
               0);
     EXPECT_FALSE(tem(v, "INCLUIRPARTE=YB"));
     EXPECT_FALSE(tem(v, "CNPJ_YA05=99888777000166"));
+}
+
+// A technical note's date for the receipt's company comes before the one for every company (0); the header's
+// gate reads the dates of the model code the receipt keeps, the payments' those of its EFD model (65 when
+// it has none).
+TEST_F(NFCeTest, TX2VigenciasPorEmpresaEModelo) {
+    Db().ExecuteScript(R"(
+INSERT INTO DURNA_PDV.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, UTILIZA_INTERMEDIADOR,
+  CNPJ_INTERMEDIADOR, IDENTIFICACAO_PERFIL) VALUES (5, 'Marketplace', 1, '99888777000166', 'loja-123');
+INSERT INTO DURNA_PDV.MODELO_DOCUMENTO_EFD (ID_MODELO_DOCUMENTO_EFD, CODIGO, DESCRICAO) VALUES (59, '59', 'CF-e');
+UPDATE DURNA_PDV.CUPOM SET SEQUENCIAL_CATEGORIA_PEDIDO = 5 WHERE ID_CUPOM = 2;
+)");
+    // Company, model, version and date of NT 2020.006 in homologation.
+    const std::vector<std::string> todas = {"0, '65', 1.00, DATE '2021-04-01'",
+                                            "0, '65', 1.10, DATE '2021-06-01'"};
+    auto com = [&](const std::string& vigencia) {
+        std::vector<std::string> v = todas;
+        v.push_back(vigencia);
+        return v;
+    };
+    const struct {
+        const char* caso;
+        std::vector<std::string> vigencias;
+        const char* modeloCupom;
+        const char* modeloEFD; // null: none
+        bool indicador, parteYB, cnpjIntermediador;
+    } casos[] = {
+        {"every company's dates", todas, "65", nullptr, true, true, true},
+        {"the company's own date first", com("1, '65', 1.10, DATE '2099-01-01'"), "65", nullptr, false, false,
+         false},
+        {"the payments by the EFD model", com("0, '59', 1.00, DATE '2021-04-01'"), "65", "59", true, true,
+         false},
+        {"the header by the receipt's code", todas, "59", nullptr, false, false, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        Db().Execute("DELETE FROM DURNA_PDV.NOTA_TECNICA_VIGENCIA");
+        for (const std::string& vigencia : c.vigencias)
+            Db().Execute(
+                "INSERT INTO DURNA_PDV.NOTA_TECNICA_VIGENCIA (CODIGO_EMPRESA, MODELO_DOCUMENTO, VERSAO,"
+                " DATA_VIGENCIA, CODIGO_NOTA, AMBIENTE) VALUES (" +
+                vigencia + ", '2020.006', 'H')");
+        Db().Execute(
+            "UPDATE DURNA_PDV.CUPOM SET CODIGO_MODELO_DOCUMENTO = :M, ID_MODELO_DOCUMENTO_EFD ="
+            " (SELECT MAX(ID_MODELO_DOCUMENTO_EFD) FROM DURNA_PDV.MODELO_DOCUMENTO_EFD WHERE CODIGO = :E)"
+            " WHERE ID_CUPOM = 2",
+            {{"M", c.modeloCupom}, {"E", c.modeloEFD ? rtl::Variant(c.modeloEFD) : rtl::Variant()}});
+        rtl::TStringList l;
+        l.SetText(TX2(2));
+        const std::vector<std::string> v = l.ToVector();
+        auto tem = [&](const std::string& linha) { return std::find(v.begin(), v.end(), linha) != v.end(); };
+        EXPECT_EQ(tem("INDINTERMED_B25C=1"), c.indicador);
+        EXPECT_EQ(tem("INCLUIRPARTE=YB"), c.parteYB);
+        EXPECT_EQ(tem("CNPJ_YA05=99888777000166"), c.cnpjIntermediador);
+    }
 }
 
 } // namespace
