@@ -10,15 +10,26 @@ std::string ValorNFCe(const std::string& x, int casas = 2) {
     return "DURNA_PDV.FORMAT_VALOR_NFCE(" + x + ", " + std::to_string(casas) + ")";
 }
 
-std::string EmListaNFCe(const std::string& coluna, char lista) {
-    return coluna + " IN (" + ListaCST(lista) + ")";
+// Whether `coluna` is one of `codigos` (unknown for a null). Not as IN: the engine builds an index of an IN
+// list of more than two values at every run of the statement, which costs more than comparing an item's
+// code with the list's one by one.
+std::string NaListaNFCe(const std::string& coluna, const std::vector<std::string>& codigos) {
+    std::string s = "CASE " + coluna;
+    for (const std::string& c : codigos)
+        s += " WHEN '" + c + "' THEN 1";
+    return s + " END = 1";
 }
 
-std::string CodigosNFCe(const std::vector<const char*>& codigos) {
-    std::string s;
-    for (const char* c : codigos)
-        s += (s.empty() ? "'" : ", '") + std::string(c) + "'";
-    return s;
+// Whether `coluna` has a value that is none of `codigos`.
+std::string ForaDaListaNFCe(const std::string& coluna, const std::vector<std::string>& codigos) {
+    std::string s = "(" + coluna + " IS NOT NULL AND CASE " + coluna;
+    for (const std::string& c : codigos)
+        s += " WHEN '" + c + "' THEN 0";
+    return s + " ELSE 1 END = 1)";
+}
+
+std::string EmListaNFCe(const std::string& coluna, char lista) {
+    return NaListaNFCe(coluna, ListaCST(lista));
 }
 
 // The items' sum of item columns added ('+') or taken away ('-'), 0 without items: an item lacking one of
@@ -166,43 +177,42 @@ const char* const ReformaTributariaAtiva =
     "SELECT DURNA_FIS.PKG_REFORMA_TRIBUTARIA_CONSUMO.REFORMA_TRIBUTARIA_ATIVA(TRUNC(C.DATA_EMISSAO)) ATIVA"
     " FROM DURNA_PDV.CUPOM C WHERE C.ID_CUPOM = :P_ID_CUPOM";
 
-std::string ListaCST(char lista) {
-    static const std::vector<const char*> E = {"000", "010", "020", "030", "040", "041", "050", "051", "060",
+std::vector<std::string> ListaCST(char lista) {
+    static const std::vector<std::string> E = {"000", "010", "020", "030", "040", "041", "050", "051", "060",
                                                "070", "090", "100", "110", "120", "130", "140", "141", "150",
                                                "151", "160", "170", "190", "200", "210", "220", "230", "240",
                                                "241", "250", "251", "260", "270", "290"};
     switch (lista) {
     case 'A':
-        return CodigosNFCe({"000", "010", "020", "051", "070", "090", "100", "110", "120", "151", "170",
-                            "190", "200", "210", "220", "251", "270", "290", "900"});
+        return {"000", "010", "020", "051", "070", "090", "100", "110", "120", "151",
+                "170", "190", "200", "210", "220", "251", "270", "290", "900"};
     case 'B':
-        return CodigosNFCe({"010", "030", "070", "090", "110", "130", "170", "190", "201", "202", "210",
-                            "230", "270", "290", "900"});
+        return {"010", "030", "070", "090", "110", "130", "170", "190",
+                "201", "202", "210", "230", "270", "290", "900"};
     case 'C':
-        return CodigosNFCe({"010", "030", "070", "110", "130", "170", "190", "201", "202", "210", "230",
-                            "270", "290", "900"});
+        return {"010", "030", "070", "110", "130", "170", "190",
+                "201", "202", "210", "230", "270", "290", "900"};
     case 'D':
-        return CodigosNFCe(
-            {"020", "051", "070", "090", "120", "151", "170", "190", "220", "251", "270", "290", "900"});
+        return {"020", "051", "070", "090", "120", "151", "170", "190", "220", "251", "270", "290", "900"};
     case 'E':
-        return CodigosNFCe(E);
+        return E;
     case 'F': {
-        std::vector<const char*> f = E;
+        std::vector<std::string> f = E;
         f.insert(f.end(), {"101", "102", "201", "202", "500", "900"});
-        return CodigosNFCe(f);
+        return f;
     }
     case 'G':
-        return CodigosNFCe({"020", "030", "040", "041", "050", "070", "090", "120", "130", "140", "141",
-                            "150", "170", "190", "220", "230", "240", "241", "250", "270", "290"});
+        return {"020", "030", "040", "041", "050", "070", "090", "120", "130", "140", "141",
+                "150", "170", "190", "220", "230", "240", "241", "250", "270", "290"};
     case 'H': {
-        std::string s;
+        std::vector<std::string> h;
         for (const char* fim : {"30", "40", "41", "51"})
             for (char d = '0'; d <= '8'; ++d)
-                s += (s.empty() ? "'" : ", '") + std::string(1, d) + fim + "'";
-        return s;
+                h.push_back(d + std::string(fim));
+        return h;
     }
     default:
-        return "''";
+        return {};
     }
 }
 
@@ -408,19 +418,17 @@ std::string Totais(bool nativo) {
 std::string Itens(bool layout3, bool nativo) {
     auto em = [](char lista) { return EmListaNFCe("I.ICMS_CST", lista); };
     const std::string so4 = layout3 ? "1 = 0" : "1 = 1";
-    const std::string pisNormal =
-        "(I.PIS_CST IN ('01', '02') OR I.PIS_CST NOT IN ('01', '02', '03', '04', '06',"
-        " '07', '08', '09'))";
-    const std::string pisValor =
-        "(I.PIS_CST IN ('01', '02', '03') OR I.PIS_CST NOT IN ('01', '02', '03', '04',"
-        " '06', '07', '08', '09'))";
-    const std::string cofinsNormal =
-        "(I.COFINS_CST IN ('01', '02') OR I.COFINS_CST NOT IN ('01', '02', '03', '04',"
-        " '06', '07', '08', '09'))";
-    const std::string cofinsValor =
-        "(I.COFINS_CST IN ('01', '02', '03') OR I.COFINS_CST NOT IN ('01', '02', '03',"
-        " '04', '06', '07', '08', '09'))";
+    // CST 01 and 02 and any outside 01 to 04 and 06 to 09: any but 03, 04 and 06 to 09; with the value,
+    // 03 too.
+    const std::vector<std::string> semBase = {"03", "04", "06", "07", "08", "09"};
+    const std::vector<std::string> semValor = {"04", "06", "07", "08", "09"};
+    const std::string pisNormal = ForaDaListaNFCe("I.PIS_CST", semBase);
+    const std::string pisValor = ForaDaListaNFCe("I.PIS_CST", semValor);
+    const std::string cofinsNormal = ForaDaListaNFCe("I.COFINS_CST", semBase);
+    const std::string cofinsValor = ForaDaListaNFCe("I.COFINS_CST", semValor);
     const std::string ipi = "C.TIPO_NOTA <> 'NFCE'";
+    // The Simples Nacional codes with an ICMS credit.
+    const std::string credito = NaListaNFCe("I.ICMS_CST", {"101", "201", "900"});
     return "SELECT " + std::string(layout3 ? "' '" : "I.CODIGO_BARRA") +
            " CEAN_I03,"
            " I.CODIGO_PRODUTO CPROD_I02,"
@@ -488,13 +496,14 @@ std::string Itens(bool layout3, bool nativo) {
            " CASE WHEN " +
            em('C') + " THEN " + ValorNFCe("I.ICMS_ST_VALOR") +
            " END VICMSST_N23,"
-           " CASE WHEN I.ICMS_CST IN ('101', '102', '201', '202', '500', '900') THEN I.ICMS_CST END "
-           "CSOSN_N12A,"
-           " CASE WHEN I.ICMS_CST IN ('101', '201', '900') AND I.ICMS_ALIQUOTA <> 0 THEN " +
-           ValorNFCe("I.ICMS_ALIQUOTA") +
+           " CASE WHEN " +
+           NaListaNFCe("I.ICMS_CST", {"101", "102", "201", "202", "500", "900"}) +
+           " THEN I.ICMS_CST END CSOSN_N12A,"
+           " CASE WHEN " +
+           credito + " AND I.ICMS_ALIQUOTA <> 0 THEN " + ValorNFCe("I.ICMS_ALIQUOTA") +
            " END PCREDSN_N29,"
-           " CASE WHEN I.ICMS_CST IN ('101', '201', '900') AND I.ICMS_VALOR <> 0 THEN " +
-           ValorNFCe("I.ICMS_VALOR") +
+           " CASE WHEN " +
+           credito + " AND I.ICMS_VALOR <> 0 THEN " + ValorNFCe("I.ICMS_VALOR") +
            " END VCREDICMSSN_N30,"
            " CASE WHEN " +
            so4 + " AND I.VALOR_DESONERACAO_BENEFICIO > 0 AND " + em('G') + " THEN " +

@@ -2,11 +2,12 @@
 // The texts of the receipt tag queries; their column aliases are the TX2 field names and the last column
 // of each is a key that is never written.
 #include <string>
+#include <vector>
 
 namespace tagsnfce {
 
-// The ICMS situation lists the fields depend on, as SQL lists of quoted codes.
-std::string ListaCST(char lista);
+// The ICMS situation lists the fields depend on.
+std::vector<std::string> ListaCST(char lista);
 
 // The in-process manager's queries (`nativo`) also take :REFORMA_TRIBUTARIA_ATIVA and carry the tax
 // reform's fields.

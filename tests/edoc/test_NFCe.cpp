@@ -730,6 +730,35 @@ TEST_F(NFCeTest, TX2ListasCSTBandeirasEImpostos) {
         std::count_if(v.begin(), v.end(), [](const std::string& l) { return l.rfind("Email", 0) == 0; }), 0);
 }
 
+// PIS and COFINS carry base and rate for CST 01 and 02 and for any CST outside 01 to 04 and 06 to 09, the
+// value also for 03; 03 adds the quantity and the per-unit value.
+TEST_F(NFCeTest, TX2PisCofinsPorCST) {
+    const struct {
+        const char* cst; // null: none
+        bool base, valor, quantidade;
+    } casos[] = {{"01", true, true, false},   {"02", true, true, false},     {"03", false, true, true},
+                 {"04", false, false, false}, {"05", true, true, false},     {"07", false, false, false},
+                 {"49", true, true, false},   {nullptr, false, false, false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.cst ? c.cst : "none");
+        Db().Execute("UPDATE DURNA_PDV.CUPOM_ITEM SET PIS_CST = :C, COFINS_CST = :C WHERE ID_CUPOM = 2",
+                     {{"C", c.cst ? rtl::Variant(c.cst) : rtl::Variant()}});
+        rtl::TStringList l;
+        l.SetText(TX2(2));
+        const std::vector<std::string> v = l.ToVector();
+        auto itens = [&](const char* nome) {
+            return std::count_if(v.begin(), v.end(),
+                                 [&](const std::string& x) { return x.rfind(nome, 0) == 0; });
+        };
+        for (const char* nome : {"VBC_Q07=", "PPIS_Q08=", "VBC_S07=", "PCOFINS_S08="})
+            EXPECT_EQ(itens(nome), c.base ? 3 : 0) << nome;
+        for (const char* nome : {"VPIS_Q09=", "VCOFINS_S11="})
+            EXPECT_EQ(itens(nome), c.valor ? 3 : 0) << nome;
+        for (const char* nome : {"QBCPROD_Q10=", "VALIQPROD_Q11=", "QBCPROD_S09=", "VALIQPROD_S10="})
+            EXPECT_EQ(itens(nome), c.quantidade ? 3 : 0) << nome;
+    }
+}
+
 // The note's total and the discounts' sum are sums of each item's result: an item whose discount is unknown
 // (null) has no result and counts in neither, while its goods still count in theirs.
 TEST_F(NFCeTest, TX2TotaisSemItemDeDescontoDesconhecido) {
