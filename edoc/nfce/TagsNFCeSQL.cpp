@@ -354,10 +354,8 @@ std::string Cabecalho(bool nativo) {
            " THEN NULLIF(TRIM(CLI.SUFRAMA), '') END ISUF_E18,"
            " C.OBSERVACOES INFCPL_Z03,"
            " CASE WHEN " +
-           nfce + " AND P.VERSAO_XML_NFCE <> '3.10' THEN " +
-           ValorNFCe("(SELECT NVL(SUM(D.VALOR_DESONERACAO_BENEFICIO), 0) FROM DURNA_PDV.CUPOM_ITEM D"
-                     " WHERE D.ID_CUPOM = :P_ID_CUPOM)") +
-           " END VICMSDESON_W04A,"
+           nfce +
+           " AND P.VERSAO_XML_NFCE <> '3.10' THEN :VICMSDESON_W04A END VICMSDESON_W04A,"
            " P.CNPJ_RESP_TECNICO CNPJ_ZD02, P.NOME_RESP_TECNICO XCONTATO_ZD04, P.EMAIL_RESP_TECNICO "
            "EMAIL_ZD05,"
            " P.FONE_RESP_TECNICO FONE_ZD06,"
@@ -469,8 +467,10 @@ std::string Itens(bool layout3, bool nativo) {
            " CASE WHEN " +
            em('A') +
            " THEN I.ORIGEM END MODBC_N13,"
-           " CASE WHEN " +
-           em('D') + " AND I.ICMS_ALIQUOTA_REDUCAO <> 0 THEN " + ValorNFCe("I.ICMS_ALIQUOTA_REDUCAO") +
+           // Here and below an amount is tested before a list, which then is compared only for an item that
+           // has the amount.
+           " CASE WHEN I.ICMS_ALIQUOTA_REDUCAO <> 0 AND " +
+           em('D') + " THEN " + ValorNFCe("I.ICMS_ALIQUOTA_REDUCAO") +
            " END PREDBC_N14,"
            " CASE WHEN " +
            em('A') + " THEN " + ValorNFCe("I.ICMS_BASE_CALCULO") +
@@ -500,18 +500,18 @@ std::string Itens(bool layout3, bool nativo) {
            NaListaNFCe("I.ICMS_CST", {"101", "102", "201", "202", "500", "900"}) +
            " THEN I.ICMS_CST END CSOSN_N12A,"
            " CASE WHEN " +
-           credito + " AND I.ICMS_ALIQUOTA <> 0 THEN " + ValorNFCe("I.ICMS_ALIQUOTA") +
+           "I.ICMS_ALIQUOTA <> 0 AND " + credito + " THEN " + ValorNFCe("I.ICMS_ALIQUOTA") +
            " END PCREDSN_N29,"
            " CASE WHEN " +
-           credito + " AND I.ICMS_VALOR <> 0 THEN " + ValorNFCe("I.ICMS_VALOR") +
+           "I.ICMS_VALOR <> 0 AND " + credito + " THEN " + ValorNFCe("I.ICMS_VALOR") +
            " END VCREDICMSSN_N30,"
            " CASE WHEN " +
            so4 + " AND I.VALOR_DESONERACAO_BENEFICIO > 0 AND " + em('G') + " THEN " +
            ValorNFCe("I.VALOR_DESONERACAO_BENEFICIO") +
            " END vICMSDeson_N28a,"
            " CASE WHEN " +
-           so4 + " AND ((" + em('H') +
-           " AND I.VALOR_DESONERACAO_BENEFICIO > 0) OR"
+           so4 + " AND ((I.VALOR_DESONERACAO_BENEFICIO > 0 AND " + em('H') +
+           ") OR"
            " (I.CODIGO_BENEFICIO_ICMS IS NOT NULL AND I.VALOR_DESONERACAO_BENEFICIO > 0 AND "
            "I.ICMS_MODALIDADE IS NOT"
            " NULL)) THEN I.ICMS_MODALIDADE END MOTDESICMS_N28,"

@@ -12,7 +12,7 @@ std::vector<std::string> ListaCST(char lista);
 // The in-process manager's queries (`nativo`) also take :REFORMA_TRIBUTARIA_ATIVA and carry the tax
 // reform's fields.
 // Header (Q_TagsNFCe): :P_ID_CUPOM, :PVERSAO_XML_NFE, :PTIPO_ENVIO, :GATE_B25C (1: NT 2020.006 version 1.10
-// applies today to the receipt's own model code).
+// applies today to the receipt's own model code), :VICMSDESON_W04A (the totals' vICMSDeson_W04a).
 std::string Cabecalho(bool nativo);
 // Totals (Q_TagsNFCe_Soma_Totais): :P_ID_CUPOM, :PVERSAO_XML_NFE.
 std::string Totais(bool nativo);

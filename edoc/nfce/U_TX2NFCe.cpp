@@ -100,9 +100,12 @@ void TTX2NFCe::gerarTX2NFCe(TNFCe& nfce, db::TDataSet& parametros, const std::st
     // The header's gate holds from the start of the database's day.
     const bool gateCabecalho = vigente(dataContexto("V110_CUPOM"), rtl::DateOf(dataContexto("AGORA")));
     Q_TagsNFCe->ParamByName("GATE_B25C").SetValue(rtl::Variant(gateCabecalho ? 1 : 0));
-    abrir(*Q_TagsNFCe, id);
     Q_TagsNFCe_Soma_Totais->ParamByName("PVERSAO_XML_NFE").SetAsString(versaoNFe);
     abrir(*Q_TagsNFCe_Soma_Totais, id);
+    // The header repeats the totals' relief rather than summing the items again.
+    Q_TagsNFCe->ParamByName("VICMSDESON_W04A")
+        .SetValue(Q_TagsNFCe_Soma_Totais->FieldByName("vICMSDeson_W04a")->Value());
+    abrir(*Q_TagsNFCe, id);
     if (versaoNFe == "3.10")
         abrir(*Q_TagsNFCeExtra, id);
     adicionarCamposTX2NFCe(lista, *Q_TagsNFCe);

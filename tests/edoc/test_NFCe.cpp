@@ -759,6 +759,25 @@ TEST_F(NFCeTest, TX2PisCofinsPorCST) {
     }
 }
 
+// The items' ICMS relief is summed in the totals and, with an NFC-e layout other than 3.10, in the header
+// as well; an item of layout 4 writes its own for a CST of the relief list (020, not 060).
+TEST_F(NFCeTest, TX2DesoneracaoNoCabecalhoENosTotais) {
+    Db().Execute("UPDATE DURNA_PDV.CUPOM_ITEM SET VALOR_DESONERACAO_BENEFICIO = CASE CODIGO_PRODUTO"
+                 " WHEN '7002' THEN 0.25 WHEN '7003' THEN 1.50 ELSE 0 END WHERE ID_CUPOM = 2");
+    auto conta = [&](const std::string& linha) {
+        rtl::TStringList l;
+        l.SetText(TX2(2));
+        const std::vector<std::string> v = l.ToVector();
+        return std::count(v.begin(), v.end(), linha);
+    };
+    EXPECT_EQ(conta("VICMSDESON_W04A=1.75"), 2);
+    EXPECT_EQ(conta("VICMSDESON_N28A=0.25"), 1);
+    EXPECT_EQ(conta("VICMSDESON_N28A=1.50"), 0);
+    Db().Execute("UPDATE DURNA_PDV.PARAMETROS SET VERSAO_XML_NFCE = '3.10'");
+    Reabrir();
+    EXPECT_EQ(conta("VICMSDESON_W04A=1.75"), 1);
+}
+
 // The note's total and the discounts' sum are sums of each item's result: an item whose discount is unknown
 // (null) has no result and counts in neither, while its goods still count in theirs.
 TEST_F(NFCeTest, TX2TotaisSemItemDeDescontoDesconhecido) {
