@@ -431,11 +431,9 @@ std::string Itens(bool layout3, bool nativo) {
            " CEAN_I03,"
            " I.CODIGO_PRODUTO CPROD_I02,"
            // The receipt's lowest sequence, read once rather than for every row.
-           " CASE WHEN :AMBIENTE = 'H' AND I.SEQUENCIAL_INS = (SELECT MIN(Y.SEQUENCIAL_INS) FROM "
-           "DURNA_PDV.CUPOM_ITEM Y"
-           " WHERE Y.ID_CUPOM = :P_ID_CUPOM) THEN 'NOTA FISCAL EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM "
-           "VALOR "
-           "FISCAL'"
+           " CASE WHEN :AMBIENTE = 'H' AND I.SEQUENCIAL_INS = (SELECT MIN(Y.SEQUENCIAL_INS)"
+           " FROM DURNA_PDV.CUPOM_ITEM Y WHERE Y.ID_CUPOM = :P_ID_CUPOM)"
+           " THEN 'NOTA FISCAL EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL'"
            " ELSE I.DESCRICAO END XPROD_I04,"
            " CASE WHEN I.CODIGO_NCM = '99' THEN I.CODIGO_NCM ELSE LPAD(REPLACE(I.CODIGO_NCM, '.', ''), 8, "
            "'0') END"
@@ -499,11 +497,11 @@ std::string Itens(bool layout3, bool nativo) {
            " CASE WHEN " +
            NaListaNFCe("I.ICMS_CST", {"101", "102", "201", "202", "500", "900"}) +
            " THEN I.ICMS_CST END CSOSN_N12A,"
-           " CASE WHEN " +
-           "I.ICMS_ALIQUOTA <> 0 AND " + credito + " THEN " + ValorNFCe("I.ICMS_ALIQUOTA") +
+           " CASE WHEN I.ICMS_ALIQUOTA <> 0 AND " +
+           credito + " THEN " + ValorNFCe("I.ICMS_ALIQUOTA") +
            " END PCREDSN_N29,"
-           " CASE WHEN " +
-           "I.ICMS_VALOR <> 0 AND " + credito + " THEN " + ValorNFCe("I.ICMS_VALOR") +
+           " CASE WHEN I.ICMS_VALOR <> 0 AND " +
+           credito + " THEN " + ValorNFCe("I.ICMS_VALOR") +
            " END VCREDICMSSN_N30,"
            " CASE WHEN " +
            so4 + " AND I.VALOR_DESONERACAO_BENEFICIO > 0 AND " + em('G') + " THEN " +
