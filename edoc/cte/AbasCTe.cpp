@@ -7,6 +7,7 @@
 #include "edoc/cte/AbaCTe.h"
 #include "edoc/cte/CTeSQL.h"
 #include "edoc/manager_api/U_ManagerAPI.h"
+#include "edoc/tx2/U_TX2CTe.h"
 #include "frame/CommonHelpers.h"
 #include "frame/U_DURNA.h"
 #include "frame/U_DURNA_Fiscal.h"
@@ -107,6 +108,7 @@ void AbaCTe::setarFormaEmissaoCTe(TCTe& cte) {
     } catch (const std::exception& e) {
         throw rtl::Exception(std::string(TextosEnvioCTe::kFormaEmissaoCTe) + e.what());
     }
+    TX2CTe->registrarFormaEmissaoTX2(cte.id_cte);
 }
 
 std::string AbaCTe::retornaModoCTe() {

@@ -124,6 +124,7 @@ void AbaCTeNativo::enviarCTe(db::TDataSet& query, TRetornoManager& retorno) {
                                   : *static_cast<TcxGridTableView*>(cxGridDBTCTeAvulso);
     const std::vector<rtl::Variant> numeros = valoresNaOrdemDaGrade(grade, "NUMERO_DOCUMENTO");
     const TFormaEmissao forma = formaEmissaoSelecionadaCTe();
+    const TLoteAbertoTX2CTe loteTX2(*TX2CTe, query);
     for (const rtl::Variant& numero : numeros) {
         if (!query.Locate("NUMERO_DOCUMENTO", numero))
             continue;

@@ -169,6 +169,7 @@ void AbaCTeServidor::enviarLoteCTe(db::TDataSet& query, TRetornoManager& retorno
     const double numero = gerarCabecalhoLoteCTe(lote);
     lote.Add("Formato=tx2");
     bool algum = false;
+    const TLoteAbertoTX2CTe loteTX2(*TX2CTe, query);
     for (query.First(); !query.Eof(); query.Next()) {
         const std::string nCTe = query.FieldByName("NUMERO_DOCUMENTO")->AsString();
         TCTe cte;
@@ -221,6 +222,7 @@ void AbaCTeServidor::enviarCTeIndividual(db::TDataSet& query, TRetornoManager& r
                                   ? *static_cast<TcxGridTableView*>(cxGridDBTViagem)
                                   : *static_cast<TcxGridTableView*>(cxGridDBTCTeAvulso);
     const std::vector<rtl::Variant> numeros = valoresNaOrdemDaGrade(grade, "NUMERO_DOCUMENTO");
+    const TLoteAbertoTX2CTe loteTX2(*TX2CTe, query);
     for (const rtl::Variant& numero : numeros) {
         if (!query.Locate("NUMERO_DOCUMENTO", numero))
             continue;

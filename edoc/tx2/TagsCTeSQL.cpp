@@ -1,12 +1,21 @@
 #include "edoc/tx2/TagsCTeSQL.h"
 
+#include <optional>
 #include <vector>
 
 #include "edoc/tx2/TagsSQL.h"
+#include "platform/rtl/SysUtils.h"
 
 namespace tagscte {
 
 using namespace tagssql;
+
+bool CampoDoEnvio(const std::string& nome) {
+    for (const char* campo : {"tpEmis_15", "dhCont_602", "xJust_603", "hashCSRT_476"})
+        if (rtl::SameText(nome, campo))
+            return true;
+    return false;
+}
 
 namespace {
 
@@ -94,15 +103,6 @@ std::string Parte(const std::string& a, const std::string& tipo) {
     return a + ".SUFRAMA"; // isuf
 }
 
-std::string Lista(const std::vector<CampoCTe>& campos, Layout layout) {
-    std::string s;
-    for (const CampoCTe& c : campos) {
-        const std::string& x = layout == L200 ? c.l200 : layout == L300 ? c.l300 : c.l400;
-        s += (s.empty() ? "" : ",\n       ") + (x.empty() ? std::string("NULL") : x) + " " + c.nome;
-    }
-    return s;
-}
-
 // Layout choice on the CT-e's modal version, in the header's alias V.
 std::string Versao(Layout layout, const std::string& v = "V.VERSAO_MODAL") {
     if (layout == L300)
@@ -110,6 +110,16 @@ std::string Versao(Layout layout, const std::string& v = "V.VERSAO_MODAL") {
     if (layout == L400)
         return v + " = '4.00'";
     return "NVL(" + v + ", '0') NOT IN ('3.00', '4.00')";
+}
+
+// A header field's expression: the same in every layout, else chosen on the CT-e's modal version in one
+// statement (three branches of a union would each read the CT-e and its parties).
+std::string Expressao(const CampoCTe& c) {
+    auto ou = [](const std::string& x) { return x.empty() ? std::string("NULL") : x; };
+    if (c.l200 == c.l300 && c.l300 == c.l400)
+        return ou(c.l200);
+    return "CASE WHEN " + Versao(L300) + " THEN " + ou(c.l300) + " WHEN " + Versao(L400) + " THEN " +
+           ou(c.l400) + " ELSE " + ou(c.l200) + " END";
 }
 
 std::vector<CampoCTe> CamposCabecalho() {
@@ -447,156 +457,206 @@ std::vector<CampoCTe> CamposCabecalho() {
     };
 }
 
-// The trip order's previous documents, else the CT-e's own: emitter, key and order.
-constexpr const char* kDocsAnteriores =
-    "(SELECT VD.ID_ENTIDADE_EMISSOR, VD.CHAVE_ACESSO, VD.ID_VIAGEM_PEDIDO_DOCANTERIOR ORDEM"
-    " FROM DURNA_FIS.VIAGEM_PEDIDO_DOCANTERIOR VD"
-    " JOIN DURNA_FIS.CTE CV ON CV.ID_CTE_VIAGEM_PEDIDO = VD.ID_CTE_VIAGEM_PEDIDO"
-    " WHERE CV.ID_CTE = :id_cte"
-    " UNION ALL"
-    " SELECT DA.ID_ENTIDADE_EMISSOR, DA.CHAVE_ACESSO, DA.ID_CTE_DOCANTERIOR ORDEM"
-    " FROM DURNA_FIS.CTE_DOCANTERIOR DA JOIN DURNA_FIS.CTE CD ON CD.ID_CTE = DA.ID_CTE"
-    " WHERE DA.ID_CTE = :id_cte AND CD.ID_CTE_VIAGEM_PEDIDO IS NULL) DOC";
+// The trip order's previous documents, else the CT-e's own: the CT-e, emitter, key and order.
+std::string DocsAnteriores(const std::string& ctes) {
+    return "(SELECT CV.ID_CTE, VD.ID_ENTIDADE_EMISSOR, VD.CHAVE_ACESSO, VD.ID_VIAGEM_PEDIDO_DOCANTERIOR ORDEM"
+           " FROM DURNA_FIS.VIAGEM_PEDIDO_DOCANTERIOR VD"
+           " JOIN DURNA_FIS.CTE CV ON CV.ID_CTE_VIAGEM_PEDIDO = VD.ID_CTE_VIAGEM_PEDIDO"
+           " WHERE CV.ID_CTE " +
+           ctes +
+           " UNION ALL"
+           " SELECT DA.ID_CTE, DA.ID_ENTIDADE_EMISSOR, DA.CHAVE_ACESSO, DA.ID_CTE_DOCANTERIOR ORDEM"
+           " FROM DURNA_FIS.CTE_DOCANTERIOR DA JOIN DURNA_FIS.CTE CD ON CD.ID_CTE = DA.ID_CTE"
+           " WHERE DA.ID_CTE " +
+           ctes + " AND CD.ID_CTE_VIAGEM_PEDIDO IS NULL) DOC";
+}
+
+// `campo` gives each header field's expression, or none to leave it out.
+template <class Campo> std::string Lista(Campo&& campo) {
+    std::string s;
+    for (const CampoCTe& c : CamposCabecalho()) {
+        const std::optional<std::string> x = campo(c);
+        if (x)
+            s += (s.empty() ? "" : ",\n       ") + *x + " " + c.nome;
+    }
+    return s;
+}
+
+std::string SelectCabecalho(const std::string& lista, const std::string& ctes) {
+    return "SELECT " + lista + ",\n       V.ID_CTE" + kChave +
+           "\n  FROM DURNA_FIS.V_CTE V"
+           "\n  JOIN DURNA_NFE.PARAMETROS P ON P.CODIGO_EMPRESA = V.CODIGO_EMPRESA"
+           "\n  LEFT JOIN DURNA_VEN.ENTIDADE REM ON REM.ID_ENTIDADE = V.ID_ENTIDADE_REMETENTE"
+           "\n  LEFT JOIN DURNA_VEN.ENTIDADE EXPD ON EXPD.ID_ENTIDADE = V.ID_ENTIDADE_EXPEDIDOR"
+           "\n  LEFT JOIN DURNA_VEN.ENTIDADE RECB ON RECB.ID_ENTIDADE = V.ID_ENTIDADE_RECEBEDOR"
+           "\n  LEFT JOIN DURNA_VEN.ENTIDADE DEST ON DEST.ID_ENTIDADE = V.ID_ENTIDADE_DESTINATARIO"
+           "\n  LEFT JOIN DURNA_VEN.ENTIDADE TOM ON TOM.ID_ENTIDADE = V.ID_ENTIDADE_TOMADOR"
+           "\n  LEFT JOIN DURNA_VEN.ENTIDADE TMA ON TMA.ID_ENTIDADE = V.ID_ENTIDADE_TOMADORA"
+           "\n  LEFT JOIN DURNA_VEN.ENTIDADE RET ON RET.ID_ENTIDADE = V.ID_ENTIDADE_RETIRADA"
+           "\n WHERE V.ID_CTE " +
+           ctes;
+}
 
 } // namespace
 
-std::string Cabecalho() {
-    const std::vector<CampoCTe> campos = CamposCabecalho();
-    std::string sql;
-    for (Layout l : {L200, L300, L400}) {
-        if (!sql.empty())
-            sql += "\nUNION ALL\n";
-        sql += "SELECT " + Lista(campos, l) + ",\n       V.ID_CTE" + kChave +
-               "\n  FROM DURNA_FIS.V_CTE V"
-               "\n  JOIN DURNA_NFE.PARAMETROS P ON P.CODIGO_EMPRESA = V.CODIGO_EMPRESA"
-               "\n  LEFT JOIN DURNA_VEN.ENTIDADE REM ON REM.ID_ENTIDADE = V.ID_ENTIDADE_REMETENTE"
-               "\n  LEFT JOIN DURNA_VEN.ENTIDADE EXPD ON EXPD.ID_ENTIDADE = V.ID_ENTIDADE_EXPEDIDOR"
-               "\n  LEFT JOIN DURNA_VEN.ENTIDADE RECB ON RECB.ID_ENTIDADE = V.ID_ENTIDADE_RECEBEDOR"
-               "\n  LEFT JOIN DURNA_VEN.ENTIDADE DEST ON DEST.ID_ENTIDADE = V.ID_ENTIDADE_DESTINATARIO"
-               "\n  LEFT JOIN DURNA_VEN.ENTIDADE TOM ON TOM.ID_ENTIDADE = V.ID_ENTIDADE_TOMADOR"
-               "\n  LEFT JOIN DURNA_VEN.ENTIDADE TMA ON TMA.ID_ENTIDADE = V.ID_ENTIDADE_TOMADORA"
-               "\n  LEFT JOIN DURNA_VEN.ENTIDADE RET ON RET.ID_ENTIDADE = V.ID_ENTIDADE_RETIRADA"
-               "\n WHERE V.ID_CTE = :id_cte AND " +
-               Versao(l);
-    }
-    return sql;
+std::string Cabecalho(const std::string& ctes) {
+    return SelectCabecalho(Lista([](const CampoCTe& c) { return std::optional(Expressao(c)); }), ctes);
 }
 
-std::string DocumentosNFe() {
+std::string CabecalhoEnvio() {
+    return "SELECT " + Lista([](const CampoCTe& c) {
+               return CampoDoEnvio(c.nome) ? std::optional(Expressao(c)) : std::nullopt;
+           }) +
+           ",\n       V.ID_CTE" + kChave +
+           "\n  FROM DURNA_FIS.V_CTE V"
+           "\n  JOIN DURNA_NFE.PARAMETROS P ON P.CODIGO_EMPRESA = V.CODIGO_EMPRESA"
+           "\n WHERE V.ID_CTE = :id_cte";
+}
+
+std::string ReformaTributaria(const std::string& ctes) {
+    return "SELECT C.ID_CTE, DURNA_FIS.PKG_REFORMA_TRIBUTARIA_CONSUMO.REFORMA_TRIBUTARIA_ATIVA_CTE("
+           "TRUNC(C.DATA_EMISSAO)) TRIBUTARIA_ATIVA FROM DURNA_FIS.CTE C WHERE C.ID_CTE " +
+           ctes;
+}
+
+std::string CSRT(const std::string& ctes) {
+    return "SELECT C.ID_CTE, P.CSRT_RESP_TECNICO, C.CHAVE_ACESSO FROM DURNA_FIS.CTE C"
+           " JOIN DURNA_NFE.PARAMETROS P ON P.CODIGO_EMPRESA = C.CODIGO_EMPRESA WHERE C.ID_CTE " +
+           ctes;
+}
+
+std::string DocumentosNFe(const std::string& ctes) {
     const std::string papel = "D.MODELO <> '55'";
     const std::string retirada = papel + " AND D.ID_ENTIDADE_RETIRADA IS NOT NULL";
     auto pp = [&](const std::string& x) { return Quando(papel, x); };
     auto rt = [&](const char* tipo) { return Quando(retirada, Parte("RET", tipo)); };
-    return "SELECT " + pp("D.MODELO") + " mod_605, " + pp("D.SERIE") + " serie_132, " + pp("D.NUMERO") +
-           " nDoc_133, " + pp(Data("D.DATA_EMISSAO")) + " dEmi_134, " + pp(Num("D.VALOR_BC_ICMS")) +
-           " vBC_135, " + pp(Num("D.VALOR_ICMS")) + " vICMS_136, " + pp(Num("D.VALOR_BC_ST")) +
-           " vBCST_137, " + pp(Num("D.VALOR_ST")) + " vST_138, " + pp(Num("D.VALOR_PRODUTOS")) +
-           " vProd_139, " + pp(Num("D.VALOR_NOTA")) + " vNF_140, " + pp("D.CFOP") + " nCFOP_141, " +
-           rt("cnpj") + " cnpj_145, " + rt("nome") + " xNome_147, " + rt("lgr") + " xLgr_148, " + rt("nro") +
-           " nro_149, " + rt("bairro") + " xBairro_151, " + rt("cmun") + " cMun_152, " + rt("xmun") +
-           " xMun_153, " + rt("uf") + " uf_154, " + Quando("D.MODELO = '55'", "D.CHAVE_ACESSO") +
-           " chave_156, " + Quando("D.MODELO = '55'", "D.PIN") + " pin_157, D.ID_CTE_DOCUMENTO" + kChave +
+    return "SELECT D.ID_CTE, " + pp("D.MODELO") + " mod_605, " + pp("D.SERIE") + " serie_132, " +
+           pp("D.NUMERO") + " nDoc_133, " + pp(Data("D.DATA_EMISSAO")) + " dEmi_134, " +
+           pp(Num("D.VALOR_BC_ICMS")) + " vBC_135, " + pp(Num("D.VALOR_ICMS")) + " vICMS_136, " +
+           pp(Num("D.VALOR_BC_ST")) + " vBCST_137, " + pp(Num("D.VALOR_ST")) + " vST_138, " +
+           pp(Num("D.VALOR_PRODUTOS")) + " vProd_139, " + pp(Num("D.VALOR_NOTA")) + " vNF_140, " +
+           pp("D.CFOP") + " nCFOP_141, " + rt("cnpj") + " cnpj_145, " + rt("nome") + " xNome_147, " +
+           rt("lgr") + " xLgr_148, " + rt("nro") + " nro_149, " + rt("bairro") + " xBairro_151, " +
+           rt("cmun") + " cMun_152, " + rt("xmun") + " xMun_153, " + rt("uf") + " uf_154, " +
+           Quando("D.MODELO = '55'", "D.CHAVE_ACESSO") + " chave_156, " + Quando("D.MODELO = '55'", "D.PIN") +
+           " pin_157, D.ID_CTE_DOCUMENTO" + kChave +
            " FROM DURNA_FIS.CTE_DOCUMENTO D JOIN DURNA_FIS.CTE C ON C.ID_CTE = D.ID_CTE"
            " LEFT JOIN DURNA_VEN.ENTIDADE RET ON RET.ID_ENTIDADE = D.ID_ENTIDADE_RETIRADA"
-           " WHERE D.ID_CTE = :id_cte AND D.MODELO IN ('01', '04', '55') AND C.TIPO_CTE NOT IN (1, 2)"
-           " AND C.TIPO_SERVICO NOT IN (3, 4) ORDER BY D.ID_CTE_DOCUMENTO";
+           " WHERE D.ID_CTE " +
+           ctes +
+           " AND D.MODELO IN ('01', '04', '55') AND C.TIPO_CTE NOT IN (1, 2)"
+           " AND C.TIPO_SERVICO NOT IN (3, 4) ORDER BY D.ID_CTE, D.ID_CTE_DOCUMENTO";
 }
 
-std::string DocumentosOutros() {
-    return "SELECT LPAD(D.MODELO, 2, '0') tpDoc_159,"
+std::string DocumentosOutros(const std::string& ctes) {
+    return "SELECT D.ID_CTE, LPAD(D.MODELO, 2, '0') tpDoc_159,"
            " CASE WHEN D.MODELO = '99' THEN 'Outros' ELSE D.DESCRICAO_OUTROS END descOutros_160,"
            " D.NUMERO nDoc_161, " +
            Data("D.DATA_EMISSAO") + " dEmi_162, " + Num("D.VALOR_NOTA") + " vDocFisc_163, " +
            Data("D.DATA_PREVISTA") + " dPrev_801, D.ID_CTE_DOCUMENTO" + kChave +
            " FROM DURNA_FIS.CTE_DOCUMENTO D JOIN DURNA_FIS.CTE C ON C.ID_CTE = D.ID_CTE"
-           " WHERE D.ID_CTE = :id_cte AND D.MODELO IN ('00', '10', '99') AND C.TIPO_CTE <> 1"
-           " AND C.TIPO_SERVICO NOT IN (3, 4) ORDER BY D.ID_CTE_DOCUMENTO";
+           " WHERE D.ID_CTE " +
+           ctes +
+           " AND D.MODELO IN ('00', '10', '99') AND C.TIPO_CTE <> 1"
+           " AND C.TIPO_SERVICO NOT IN (3, 4) ORDER BY D.ID_CTE, D.ID_CTE_DOCUMENTO";
 }
 
-std::string Componentes() {
-    return "SELECT SUBSTR(M.NOME, 1, 15) xNome_231, " + Num("S.VALOR") +
+std::string Componentes(const std::string& ctes) {
+    return "SELECT S.ID_CTE, SUBSTR(M.NOME, 1, 15) xNome_231, " + Num("S.VALOR") +
            " vComp_232, S.ID_CTE_SERVICO_COMPONENTE" + kChave +
            " FROM DURNA_FIS.CTE_SERVICO_COMPONENTE S JOIN DURNA_FIS.CTE C ON C.ID_CTE = S.ID_CTE"
            " JOIN DURNA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = S.CODIGO_MATERIAL"
-           " WHERE S.ID_CTE = :id_cte AND C.TIPO_CTE <> 1 ORDER BY S.ID_CTE_SERVICO_COMPONENTE";
+           " WHERE S.ID_CTE " +
+           ctes + " AND C.TIPO_CTE <> 1 ORDER BY S.ID_CTE, S.ID_CTE_SERVICO_COMPONENTE";
 }
 
-std::string Carga() {
-    return "SELECT G.CODIGO_UNIDADE cUnid_274, NVL(TM.TIPO_MEDIDA, G.TIPO_MEDIDA) tpMed_275, " +
+std::string Carga(const std::string& ctes) {
+    return "SELECT G.ID_CTE, G.CODIGO_UNIDADE cUnid_274, NVL(TM.TIPO_MEDIDA, G.TIPO_MEDIDA) tpMed_275, " +
            Num("G.QUANTIDADE", 4) + " qCarga_276, G.ID_CTE_CARGA" + kChave +
            " FROM DURNA_FIS.CTE_CARGA G JOIN DURNA_FIS.CTE C ON C.ID_CTE = G.ID_CTE"
            " LEFT JOIN DURNA_FIS.V_CTE_TIPO_MEDIDA TM ON TM.CODIGO_UNIDADE = G.CODIGO_UNIDADE"
-           " WHERE G.ID_CTE = :id_cte AND C.TIPO_CTE IN (0, 3) ORDER BY G.ID_CTE_CARGA";
+           " WHERE G.ID_CTE " +
+           ctes + " AND C.TIPO_CTE IN (0, 3) ORDER BY G.ID_CTE, G.ID_CTE_CARGA";
 }
 
-std::string Seguro() {
-    return "SELECT TO_CHAR(S.RESPONSAVEL) respSeg_299, S.SEGURADORA xSeg_300, S.APOLICE nApol_301,"
+std::string Seguro(const std::string& ctes) {
+    return "SELECT S.ID_CTE, TO_CHAR(S.RESPONSAVEL) respSeg_299, S.SEGURADORA xSeg_300, S.APOLICE nApol_301,"
            " CASE WHEN C.TIPO_CTE = 0 THEN S.AVERBACAO END nAver_302, " +
            Pos("S.VALOR_CARGA") + " vCarga_675, S.ID_CTE_SEGURO" + kChave +
            " FROM DURNA_FIS.CTE_SEGURO S JOIN DURNA_FIS.CTE C ON C.ID_CTE = S.ID_CTE"
-           " WHERE S.ID_CTE = :id_cte AND C.TIPO_CTE IN (0, 3) AND " +
-           Versao(L200, "C.VERSAO_MODAL") + " ORDER BY S.ID_CTE_SEGURO";
+           " WHERE S.ID_CTE " +
+           ctes + " AND C.TIPO_CTE IN (0, 3) AND " + Versao(L200, "C.VERSAO_MODAL") +
+           " ORDER BY S.ID_CTE, S.ID_CTE_SEGURO";
 }
 
-std::string DocAnteriorEmissor() {
-    return "SELECT " + Digitos("E.CPF_CNPJ") + " CNPJ_284, " + Parte("E", "ie") +
-           " IE_286, E.UF UF_287, E.NOME xNome_288, DOC.ORDEM" + kChave + " FROM " + kDocsAnteriores +
-           " JOIN DURNA_FIS.CTE C ON C.ID_CTE = :id_cte"
+std::string DocAnteriorEmissor(const std::string& ctes) {
+    return "SELECT DOC.ID_CTE, " + Digitos("E.CPF_CNPJ") + " CNPJ_284, " + Parte("E", "ie") +
+           " IE_286, E.UF UF_287, E.NOME xNome_288, DOC.ORDEM" + kChave + " FROM " + DocsAnteriores(ctes) +
+           " JOIN DURNA_FIS.CTE C ON C.ID_CTE = DOC.ID_CTE"
            " JOIN DURNA_VEN.ENTIDADE E ON E.ID_ENTIDADE = DOC.ID_ENTIDADE_EMISSOR"
-           " WHERE C.TIPO_SERVICO NOT IN (3, 4) AND DOC.CHAVE_ACESSO IS NOT NULL ORDER BY DOC.ORDEM";
+           " WHERE C.TIPO_SERVICO NOT IN (3, 4) AND DOC.CHAVE_ACESSO IS NOT NULL ORDER BY DOC.ID_CTE, "
+           "DOC.ORDEM";
 }
 
-std::string DocAnterior() {
-    return std::string("SELECT DOC.CHAVE_ACESSO chCTe_1410, DOC.ORDEM") + kChave + " FROM " +
-           kDocsAnteriores + " WHERE DOC.CHAVE_ACESSO IS NOT NULL ORDER BY DOC.ORDEM";
+std::string DocAnterior(const std::string& ctes) {
+    return std::string("SELECT DOC.ID_CTE, DOC.CHAVE_ACESSO chCTe_1410, DOC.ORDEM") + kChave + " FROM " +
+           DocsAnteriores(ctes) + " WHERE DOC.CHAVE_ACESSO IS NOT NULL ORDER BY DOC.ID_CTE, DOC.ORDEM";
 }
 
-std::string DocMultimodal() {
-    return std::string("SELECT DOC.CHAVE_ACESSO ChCTeMultimodal_1415, DOC.ORDEM") + kChave + " FROM " +
-           kDocsAnteriores +
-           " JOIN DURNA_FIS.CTE C ON C.ID_CTE = :id_cte"
-           " WHERE C.TIPO_SERVICO = 4 AND DOC.CHAVE_ACESSO IS NOT NULL ORDER BY DOC.ORDEM";
+std::string DocMultimodal(const std::string& ctes) {
+    return std::string("SELECT DOC.ID_CTE, DOC.CHAVE_ACESSO ChCTeMultimodal_1415, DOC.ORDEM") + kChave +
+           " FROM " + DocsAnteriores(ctes) +
+           " JOIN DURNA_FIS.CTE C ON C.ID_CTE = DOC.ID_CTE"
+           " WHERE C.TIPO_SERVICO = 4 AND DOC.CHAVE_ACESSO IS NOT NULL ORDER BY DOC.ID_CTE, DOC.ORDEM";
 }
 
-std::string Complemento() {
+std::string Complemento(const std::string& ctes) {
     // Before version 4 one block per complemented CT-e with its components; from version 4 on one block
     // that carries only the complemented key.
-    return std::string("SELECT CHAVE_467, CHCTE_1414, ID_CTE_COMPLEMENTO") + kChave +
-           " FROM (SELECT K.CHAVE_ACESSO chave_467, NULL chCTE_1414, K.ID_CTE_COMPLEMENTO, 0 ORDEM"
+    return std::string("SELECT ID_CTE, CHAVE_467, CHCTE_1414, ID_CTE_COMPLEMENTO") + kChave +
+           " FROM (SELECT K.ID_CTE, K.CHAVE_ACESSO chave_467, NULL chCTE_1414, K.ID_CTE_COMPLEMENTO, 0 ORDEM"
            " FROM DURNA_FIS.CTE_COMPLEMENTO K JOIN DURNA_FIS.CTE C ON C.ID_CTE = K.ID_CTE"
-           " WHERE K.ID_CTE = :id_cte AND C.TIPO_CTE = 1 AND NVL(C.VERSAO_MODAL, '0') < '4'"
+           " WHERE K.ID_CTE " +
+           ctes +
+           " AND C.TIPO_CTE = 1 AND NVL(C.VERSAO_MODAL, '0') < '4'"
            " UNION ALL"
-           " SELECT NULL, C.CHAVE_CTE_COMPLEMENTADO, 0, 1 FROM DURNA_FIS.CTE C"
-           " WHERE C.ID_CTE = :id_cte AND C.TIPO_CTE = 1 AND C.CHAVE_CTE_COMPLEMENTADO IS NOT NULL"
+           " SELECT C.ID_CTE, NULL, C.CHAVE_CTE_COMPLEMENTADO, 0, 1 FROM DURNA_FIS.CTE C"
+           " WHERE C.ID_CTE " +
+           ctes +
+           " AND C.TIPO_CTE = 1 AND C.CHAVE_CTE_COMPLEMENTADO IS NOT NULL"
            " AND NVL(C.VERSAO_MODAL, '0') >= '4')"
-           " ORDER BY ORDEM, ID_CTE_COMPLEMENTO";
+           " ORDER BY ID_CTE, ORDEM, ID_CTE_COMPLEMENTO";
 }
 
-std::string ComplementoComponentes() {
-    return "SELECT SUBSTR(M.NOME, 1, 15) xNome_471, " + Num("K.VALOR") +
+std::string ComplementoComponentes(const std::string& ctes) {
+    return "SELECT K.ID_CTE_COMPLEMENTO, SUBSTR(M.NOME, 1, 15) xNome_471, " + Num("K.VALOR") +
            " vComp_472, K.ID_CTE_COMPLEMENTO_COMPONENTE" + kChave +
            " FROM DURNA_FIS.CTE_COMPLEMENTO_COMPONENTE K"
            " JOIN DURNA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = K.CODIGO_MATERIAL"
-           " WHERE K.ID_CTE_COMPLEMENTO = :id_cte_complemento ORDER BY K.ID_CTE_COMPLEMENTO_COMPONENTE";
+           " WHERE K.ID_CTE_COMPLEMENTO IN (SELECT CC.ID_CTE_COMPLEMENTO FROM DURNA_FIS.CTE_COMPLEMENTO CC"
+           " WHERE CC.ID_CTE " +
+           ctes + ") ORDER BY K.ID_CTE_COMPLEMENTO, K.ID_CTE_COMPLEMENTO_COMPONENTE";
 }
 
-std::string ValePedagio() {
+std::string ValePedagio(const std::string& ctes) {
     auto cnpj = [](const std::string& x) { return "LPAD(" + Digitos(x) + ", 14, '0')"; };
-    return "SELECT " + cnpj("VP.CNPJ_FORNECEDOR") + " CNPJForn_1002, VP.NUMERO_COMPRA nCompra_1003, " +
-           cnpj("VP.CNPJ_PAGADOR") + " CNPJPg_1004, VP.ID_CTE_VALE_PEDAGIO" + kChave +
+    return "SELECT VP.ID_CTE, " + cnpj("VP.CNPJ_FORNECEDOR") +
+           " CNPJForn_1002, VP.NUMERO_COMPRA nCompra_1003, " + cnpj("VP.CNPJ_PAGADOR") +
+           " CNPJPg_1004, VP.ID_CTE_VALE_PEDAGIO" + kChave +
            " FROM DURNA_FIS.CTE_VALE_PEDAGIO VP JOIN DURNA_FIS.CTE C ON C.ID_CTE = VP.ID_CTE"
-           " WHERE VP.ID_CTE = :id_cte AND C.TIPO_CTE IN (0, 3) AND " +
-           Versao(L200, "C.VERSAO_MODAL") + " ORDER BY VP.ID_CTE_VALE_PEDAGIO";
+           " WHERE VP.ID_CTE " +
+           ctes + " AND C.TIPO_CTE IN (0, 3) AND " + Versao(L200, "C.VERSAO_MODAL") +
+           " ORDER BY VP.ID_CTE, VP.ID_CTE_VALE_PEDAGIO";
 }
 
-std::string Veiculos() {
+std::string Veiculos(const std::string& ctes) {
     const std::string l200 = Versao(L200, "C.VERSAO_MODAL");
     const std::string terceiro = l200 + " AND X.TIPO_PROPRIEDADE = 'T'";
     auto v = [&](const std::string& x) { return Quando(l200, x); };
     auto t = [&](const std::string& x) { return Quando(terceiro, x); };
     const std::string tpVeic = "CASE WHEN X.TIPO_RODADO = '00' THEN 1 ELSE 0 END";
-    // the first four vehicles, trailers first
-    return "SELECT " + v("X.CODIGO_INTERNO") + " cInt_332, " +
+    // the first four vehicles of each CT-e, trailers first
+    return "SELECT X.ID_CTE, " + v("X.CODIGO_INTERNO") + " cInt_332, " +
            v("LPAD(" + Digitos("X.RENAVAM") + ", 9, '0')") + " renavam_333, " + v("X.PLACA") +
            " placa_334, " + v("TO_CHAR(X.TARA)") + " tara_335, " + v("TO_CHAR(X.CAPACIDADE_KG)") +
            " capKG_336, " + v("TO_CHAR(X.CAPACIDADE_M3)") + " capM3_337, " + v("X.TIPO_PROPRIEDADE") +
@@ -609,35 +669,38 @@ std::string Veiculos() {
            ") THEN X.PLACA END xTexto_90,"
            " X.ID_CTE_VEICULO" +
            kChave +
-           " FROM (SELECT W.*, ROW_NUMBER() OVER (ORDER BY W.ID_CTE_VEICULO) N FROM DURNA_FIS.CTE_VEICULO W"
-           " WHERE W.ID_CTE = :id_cte) X JOIN DURNA_FIS.CTE C ON C.ID_CTE = X.ID_CTE"
-           " WHERE X.N <= 4 AND C.TIPO_CTE IN (0, 3) ORDER BY " +
+           " FROM (SELECT W.*, ROW_NUMBER() OVER (PARTITION BY W.ID_CTE ORDER BY W.ID_CTE_VEICULO) N"
+           " FROM DURNA_FIS.CTE_VEICULO W WHERE W.ID_CTE " +
+           ctes +
+           ") X JOIN DURNA_FIS.CTE C ON C.ID_CTE = X.ID_CTE"
+           " WHERE X.N <= 4 AND C.TIPO_CTE IN (0, 3) ORDER BY X.ID_CTE, " +
            tpVeic + " DESC, X.ID_CTE_VEICULO";
 }
 
-std::string Motoristas() {
+std::string Motoristas(const std::string& ctes) {
     const std::string l200 = Versao(L200, "C.VERSAO_MODAL");
-    return "SELECT " + Quando(l200, "M.NOME") + " xNome_354, " +
+    return "SELECT M.ID_CTE, " + Quando(l200, "M.NOME") + " xNome_354, " +
            Quando(l200, "LPAD(" + Digitos("M.CPF") + ", 11, '0')") + " CPF_355, CASE WHEN NOT (" + l200 +
            ") THEN 'MOTORISTA' END xCampo_89, CASE WHEN NOT (" + l200 +
            ") THEN M.NOME END xTexto_90, M.ID_CTE_MOTORISTA" + kChave +
            " FROM DURNA_FIS.CTE_MOTORISTA M JOIN DURNA_FIS.CTE C ON C.ID_CTE = M.ID_CTE"
-           " WHERE M.ID_CTE = :id_cte AND C.TIPO_CTE IN (0, 3) ORDER BY M.ID_CTE_MOTORISTA";
+           " WHERE M.ID_CTE " +
+           ctes + " AND C.TIPO_CTE IN (0, 3) ORDER BY M.ID_CTE, M.ID_CTE_MOTORISTA";
 }
 
-std::string EmailDestinatarios() {
-    auto parte = [](const char* papel, const char* coluna, const char* condicao) {
+std::string EmailDestinatarios(const std::string& ctes) {
+    auto parte = [&](const char* papel, const char* coluna, const char* condicao) {
         return std::string("SELECT '") + papel +
                "' ENTIDADE, E.ID_ENTIDADE, E.NOME, M.EMAIL, C.ID_CTE"
                " FROM DURNA_FIS.CTE C JOIN DURNA_VEN.ENTIDADE E ON E.ID_ENTIDADE = C." +
                coluna +
                " LEFT JOIN DURNA_VEN.ENTIDADE_EMAIL M ON M.ID_ENTIDADE = E.ID_ENTIDADE AND M.TIPO = 'FA'"
-               " WHERE C.ID_CTE = :id_cte" +
-               condicao;
+               " WHERE C.ID_CTE " +
+               ctes + condicao;
     };
     return parte("Remetente", "ID_ENTIDADE_REMETENTE", "") + " UNION ALL " +
            parte("Destinatário", "ID_ENTIDADE_DESTINATARIO", "") + " UNION ALL " +
-           parte("Tomador", "ID_ENTIDADE_TOMADOR", " AND C.TOMADOR = 4") + " ORDER BY 1, 2";
+           parte("Tomador", "ID_ENTIDADE_TOMADOR", " AND C.TOMADOR = 4") + " ORDER BY 5, 1, 2";
 }
 
 } // namespace tagscte

@@ -1,6 +1,7 @@
 #include "edoc/tx2/U_TX2CTe.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "edoc/tx2/TagsCTeSQL.h"
 #include "edoc/tx2/U_TX2NFe.h"
@@ -10,23 +11,74 @@
 
 namespace {
 
-// Every row of the CT-e's query as one block.
-void Blocos(TCTe& cte, db::TQuery& q, const char* abre, const char* fecha) {
-    rtl::ScopeExit fechaQuery([&] { q.Close(); });
-    abrirTagsTX2(q, {{"id_cte", cte.id_cte}});
-    for (q.First(); !q.Eof(); q.Next())
-        adicionarBlocoTX2(*cte.CTe, abre, q, fecha);
+// One line a query: a dataset rebuilds its text from the lines on every open, and the header's hundreds
+// of fields would each be a line.
+std::string UmaLinha(std::string sql) {
+    std::replace(sql.begin(), sql.end(), '\n', ' ');
+    return sql;
+}
+
+// Opens a query, runs `linha` on each row and closes it.
+template <class Linha> void Percorre(db::TQuery& q, Linha&& linha) {
+    rtl::ScopeExit fecha([&] { q.Close(); });
+    q.Open();
+    for (; !q.Eof(); q.Next())
+        linha(q);
+}
+
+// The id a lot row belongs to: its first column.
+int32_t Dono(const db::TDataSet& q) {
+    return static_cast<int32_t>(q.Fields()[0]->AsInteger());
+}
+
+// The writer's lines straight into a row's fields, past the first `saltar`.
+class LinhasTX2 final : public rtl::TStrings {
+public:
+    LinhasTX2(CamposTX2& campos, int saltar) : campos_(campos), saltar_(saltar) {}
+    int Count() const override { return static_cast<int>(campos_.size()); }
+    std::string Get(int index) const override { return campos_.at(static_cast<size_t>(index)); }
+    void Insert(int index, const std::string& s) override {
+        if (saltar_ > 0 && saltar_--)
+            return;
+        campos_.insert(campos_.begin() + index, s);
+    }
+    void Delete(int index) override { campos_.erase(campos_.begin() + index); }
+    void Clear() override { campos_.clear(); }
+
+private:
+    CamposTX2& campos_;
+    int saltar_;
+};
+
+// A row's field lines as the writer gives them; `dono` leaves out the first, the id the row belongs to.
+CamposTX2 Campos(const db::TDataSet& q, bool dono = true) {
+    CamposTX2 campos;
+    LinhasTX2 linhas(campos, dono ? 1 : 0);
+    adicionarCamposTX2(linhas, q);
+    return campos;
+}
+
+BlocoTX2 Bloco(const char* abre, const db::TDataSet& q, const char* fecha) {
+    return {abre, fecha, Campos(q)};
 }
 
 // Vehicles and drivers: a row with a free-observation field goes as an observation block.
-void BlocosOuObservacao(TCTe& cte, db::TQuery& q, const char* abre, const char* fecha) {
-    rtl::ScopeExit fechaQuery([&] { q.Close(); });
-    abrirTagsTX2(q, {{"id_cte", cte.id_cte}});
-    for (q.First(); !q.Eof(); q.Next()) {
-        if (q.FieldByName("xCampo_89")->IsNull())
-            adicionarBlocoTX2(*cte.CTe, abre, q, fecha);
-        else
-            adicionarBlocoTX2(*cte.CTe, "incluirObsCont", q, "salvarObsCont");
+BlocoTX2 BlocoOuObservacao(const char* abre, const db::TDataSet& q, const char* fecha) {
+    if (q.FieldByName("xCampo_89")->IsNull())
+        return Bloco(abre, q, fecha);
+    return Bloco("incluirObsCont", q, "salvarObsCont");
+}
+
+void Acrescenta(rtl::TStrings& lista, const CamposTX2& campos) {
+    for (const std::string& linha : campos)
+        lista.Add(linha);
+}
+
+void Acrescenta(rtl::TStrings& lista, const std::vector<BlocoTX2>& blocos) {
+    for (const BlocoTX2& b : blocos) {
+        lista.Add(b.abre);
+        Acrescenta(lista, b.campos);
+        lista.Add(b.fecha);
     }
 }
 
@@ -37,99 +89,263 @@ TTX2CTe::TTX2CTe(rtl::TComponent* owner) : rtl::TComponent(owner) {
         auto* q = rtl::NewOwned<db::TQuery>(this);
         q->SetName(nome);
         q->SetDatabaseName("Data_Base");
-        // One line a query: a dataset rebuilds its text from the lines on every open, and the header's
-        // hundreds of fields would each be a line.
-        std::string linha = sql;
-        std::replace(linha.begin(), linha.end(), '\n', ' ');
-        q->SQL().SetText(linha);
+        q->SQL().SetText(UmaLinha(sql));
         return q;
     };
-    Qr_ReformaTributariaAtivaCTE = cria(
-        "Qr_ReformaTributariaAtivaCTE",
-        "SELECT DURNA_FIS.PKG_REFORMA_TRIBUTARIA_CONSUMO.REFORMA_TRIBUTARIA_ATIVA_CTE(TRUNC(C.DATA_EMISSAO))"
-        " TRIBUTARIA_ATIVA FROM DURNA_FIS.CTE C WHERE C.ID_CTE = :id_cte");
-    Q_TagsCTe = cria("Q_TagsCTe", tagscte::Cabecalho());
-    Q_TagsCTeInfNFe = cria("Q_TagsCTeInfNFe", tagscte::DocumentosNFe());
-    Q_TagsCTeInfOutros = cria("Q_TagsCTeInfOutros", tagscte::DocumentosOutros());
-    Q_TagsCTeCompPrest = cria("Q_TagsCTeCompPrest", tagscte::Componentes());
-    Q_TagsCTeCarga = cria("Q_TagsCTeCarga", tagscte::Carga());
-    Q_TagsCTeSeguro = cria("Q_TagsCTeSeguro", tagscte::Seguro());
-    Q_CTeDocAnteeriorEmissor = cria("Q_CTeDocAnteeriorEmissor", tagscte::DocAnteriorEmissor());
-    Q_CteDocAnterior = cria("Q_CteDocAnterior", tagscte::DocAnterior());
-    Q_TagsCTeDocMultimodal = cria("Q_TagsCTeDocMultimodal", tagscte::DocMultimodal());
-    Q_TagsCTeComplemento = cria("Q_TagsCTeComplemento", tagscte::Complemento());
-    Q_TagsCTeComplementoCompPrest = cria("Q_TagsCTeComplementoCompPrest", tagscte::ComplementoComponentes());
-    Q_TagsCTeValePedagio = cria("Q_TagsCTeValePedagio", tagscte::ValePedagio());
-    Q_TagsCTeVeiculos = cria("Q_TagsCTeVeiculos", tagscte::Veiculos());
-    Q_TagsCTeMotoristas = cria("Q_TagsCTeMotoristas", tagscte::Motoristas());
+    auto criaLote = [&](const char* nome, TextoLote texto) {
+        db::TQuery* q = cria(nome, "");
+        textosLote_[q] = {texto, 0};
+        return q;
+    };
+    Qr_ReformaTributariaAtivaCTE = criaLote("Qr_ReformaTributariaAtivaCTE", tagscte::ReformaTributaria);
+    Q_TagsCTe = cria("Q_TagsCTe", tagscte::Cabecalho("= :id_cte"));
+    Q_TagsCTeInfNFe = criaLote("Q_TagsCTeInfNFe", tagscte::DocumentosNFe);
+    Q_TagsCTeInfOutros = criaLote("Q_TagsCTeInfOutros", tagscte::DocumentosOutros);
+    Q_TagsCTeCompPrest = criaLote("Q_TagsCTeCompPrest", tagscte::Componentes);
+    Q_TagsCTeCarga = criaLote("Q_TagsCTeCarga", tagscte::Carga);
+    Q_TagsCTeSeguro = criaLote("Q_TagsCTeSeguro", tagscte::Seguro);
+    Q_CTeDocAnteeriorEmissor = criaLote("Q_CTeDocAnteeriorEmissor", tagscte::DocAnteriorEmissor);
+    Q_CteDocAnterior = criaLote("Q_CteDocAnterior", tagscte::DocAnterior);
+    Q_TagsCTeDocMultimodal = criaLote("Q_TagsCTeDocMultimodal", tagscte::DocMultimodal);
+    Q_TagsCTeComplemento = criaLote("Q_TagsCTeComplemento", tagscte::Complemento);
+    Q_TagsCTeComplementoCompPrest =
+        criaLote("Q_TagsCTeComplementoCompPrest", tagscte::ComplementoComponentes);
+    Q_TagsCTeValePedagio = criaLote("Q_TagsCTeValePedagio", tagscte::ValePedagio);
+    Q_TagsCTeVeiculos = cria("Q_TagsCTeVeiculos", tagscte::Veiculos("= :id_cte"));
+    Q_TagsCTeMotoristas = criaLote("Q_TagsCTeMotoristas", tagscte::Motoristas);
+    Q_EnvEmail = criaLote("Q_EnvEmail", tagscte::EmailDestinatarios);
+    cabecalhoLote_ = criaLote("Q_TagsCTeLote", tagscte::Cabecalho);
+    envio_ = cria("Q_TagsCTeEnvio", tagscte::CabecalhoEnvio());
+    veiculosLote_ = criaLote("Q_TagsCTeVeiculosLote", tagscte::Veiculos);
     // The CSRT stays out of the window's parameter query: it is read only to form the hash.
-    Q_EnvEmail = cria("Q_EnvEmail", tagscte::EmailDestinatarios());
+    csrt_ = criaLote("Q_CSRTCTe", tagscte::CSRT);
     // The text is stored on each CT-e of a lot: its statement is kept prepared.
     gravacao_ = cria("Q_GravaTX2CTe", GravaTX2CTe);
-    csrt_ = cria("Q_CSRTCTe", "SELECT P.CSRT_RESP_TECNICO, C.CHAVE_ACESSO FROM DURNA_FIS.CTE C"
-                              " JOIN DURNA_NFE.PARAMETROS P ON P.CODIGO_EMPRESA = C.CODIGO_EMPRESA"
-                              " WHERE C.ID_CTE = :id_cte");
+}
+
+TTX2CTe::~TTX2CTe() = default;
+
+void TTX2CTe::iniciarLoteTX2(const std::vector<int32_t>& ctes) {
+    lote_ = std::make_unique<LoteTX2CTe>(ctes);
+}
+
+void TTX2CTe::encerrarLoteTX2() {
+    lote_.reset();
+}
+
+void TTX2CTe::registrarFormaEmissaoTX2(int32_t id_cte) {
+    if (lote_ && lote_->lido && lote_->Contem(id_cte))
+        lote_->alterados.insert(id_cte);
+}
+
+TLoteAbertoTX2CTe::TLoteAbertoTX2CTe(TTX2CTe& tx2, db::TDataSet& ctes) : tx2_(tx2) {
+    std::vector<int32_t> ids;
+    for (ctes.First(); !ctes.Eof(); ctes.Next())
+        ids.push_back(static_cast<int32_t>(ctes.FieldByName("ID_CTE")->AsInteger()));
+    ctes.First();
+    tx2_.iniciarLoteTX2(ids);
+}
+
+LoteTX2CTe& TTX2CTe::loteDoCTe(int32_t id_cte, std::unique_ptr<LoteTX2CTe>& avulso) {
+    LoteTX2CTe* lote = lote_ && lote_->Contem(id_cte) ? lote_.get() : nullptr;
+    if (!lote) {
+        avulso = std::make_unique<LoteTX2CTe>(std::vector<int32_t>{id_cte});
+        lote = avulso.get();
+    }
+    if (!lote->lido)
+        lerLote(*lote);
+    return *lote;
+}
+
+// Sets a lot query's text for the places of the lot, unless it has it already, and binds the lot's CT-e
+// to them; a place left over is bound to Null.
+void TTX2CTe::defineLote(db::TQuery& q, const std::vector<int32_t>& ctes) {
+    auto& [texto, lugares] = textosLote_.at(&q);
+    q.Close();
+    if (lugares != LugaresDoLote(ctes.size())) {
+        lugares = LugaresDoLote(ctes.size());
+        q.SQL().SetText(UmaLinha(texto("IN " + ListaNotasSQL(ctes.size()))));
+    }
+    for (size_t i = 0; i < lugares; ++i)
+        q.ParamByName("nota_" + std::to_string(i + 1))
+            .SetValue(i < ctes.size() ? rtl::Variant(ctes[i]) : rtl::Variant());
+}
+
+void TTX2CTe::lerLote(LoteTX2CTe& lote) {
+    lote = LoteTX2CTe(lote.CTes());
+    const std::vector<int32_t>& ctes = lote.CTes();
+    auto cte = [&](const db::TDataSet& q) -> CTeDoLoteTX2& { return lote.CTe(Dono(q)); };
+    try {
+        defineLote(*Qr_ReformaTributariaAtivaCTE, ctes);
+        Percorre(*Qr_ReformaTributariaAtivaCTE, [&](const db::TDataSet& q) {
+            cte(q).reformaTributaria =
+                static_cast<int>(q.FieldByName("TRIBUTARIA_ATIVA")->Value().AsInteger(0));
+        });
+    } catch (const std::exception&) {
+        // without the switch the reform's fields stay out
+        for (auto& [id, d] : lote.dados)
+            d.reformaTributaria = 0;
+    }
+    // The headers, by tax-reform switch: the header takes it as its parameter.
+    std::map<int, std::vector<int32_t>> porReforma;
+    for (const auto& [id, d] : lote.dados)
+        porReforma[d.reformaTributaria].push_back(id);
+    for (const auto& [reforma, ids] : porReforma) {
+        defineLote(*cabecalhoLote_, ids);
+        cabecalhoLote_->ParamByName("REFORMA_TRIBUTARIA_ATIVA").SetAsInteger(reforma);
+        // the hash is formed for each CT-e: read at its build
+        cabecalhoLote_->ParamByName("hashCSRT").SetValue(rtl::Variant());
+        Percorre(*cabecalhoLote_, [&](const db::TDataSet& q) {
+            if (lote.cabecalho.empty())
+                for (int i = 0; i + 1 < q.FieldCount(); ++i) {
+                    const std::string& nome = q.Fields()[i]->FieldName();
+                    lote.cabecalho.push_back({nome + "=", tagscte::CampoDoEnvio(nome)});
+                }
+            CTeDoLoteTX2& d = lote.CTe(static_cast<int32_t>(q.Fields()[q.FieldCount() - 1]->AsInteger()));
+            d.id3 = q.FieldByName("ID_3")->AsString();
+            d.cabecalho = Campos(q, false);
+        });
+    }
+    auto blocos = [&](db::TQuery& q, std::vector<BlocoTX2> CTeDoLoteTX2::*destino, auto&& bloco) {
+        defineLote(q, ctes);
+        Percorre(q, [&](const db::TDataSet& r) { (cte(r).*destino).push_back(bloco(r)); });
+    };
+    auto cada = [](const char* abre, const char* fecha) {
+        return [=](const db::TDataSet& r) { return Bloco(abre, r, fecha); };
+    };
+    blocos(*Q_TagsCTeInfNFe, &CTeDoLoteTX2::documentos, [](const db::TDataSet& r) {
+        return r.FieldByName("mod_605")->IsNull() ? Bloco("incluirInfNFe", r, "salvarInfNFe")
+                                                  : Bloco("incluirInfNF", r, "salvarInfNF");
+    });
+    blocos(*Q_TagsCTeInfOutros, &CTeDoLoteTX2::outros, cada("incluirInfOutros", "salvarInfOutros"));
+    blocos(*Q_TagsCTeCompPrest, &CTeDoLoteTX2::componentes, cada("incluirComp", "salvarComp"));
+    blocos(*Q_TagsCTeCarga, &CTeDoLoteTX2::carga, cada("incluirinfQ", "salvarinfQ"));
+    blocos(*Q_TagsCTeSeguro, &CTeDoLoteTX2::seguros, cada("incluirseg", "salvarseg"));
+    defineLote(*Q_CTeDocAnteeriorEmissor, ctes);
+    Percorre(*Q_CTeDocAnteeriorEmissor, [&](const db::TDataSet& r) {
+        CTeDoLoteTX2& d = cte(r);
+        if (!d.emitenteAnterior)
+            d.emitenteAnterior = Campos(r);
+    });
+    blocos(*Q_CteDocAnterior, &CTeDoLoteTX2::anteriores, cada("incluiridDocAntEle", "salvaridDocAntEle"));
+    blocos(*Q_TagsCTeDocMultimodal, &CTeDoLoteTX2::multimodais,
+           cada("incluirinfCTeMultimodal", "salvarinfCTeMultimodal"));
+    std::map<int32_t, std::vector<BlocoTX2>> componentes;
+    defineLote(*Q_TagsCTeComplementoCompPrest, ctes);
+    Percorre(*Q_TagsCTeComplementoCompPrest, [&](const db::TDataSet& r) {
+        componentes[Dono(r)].push_back(Bloco("incluircompComp", r, "salvarcompComp"));
+    });
+    defineLote(*Q_TagsCTeComplemento, ctes);
+    Percorre(*Q_TagsCTeComplemento, [&](const db::TDataSet& r) {
+        ComplementoTX2 c{
+            Campos(r), static_cast<int32_t>(r.FieldByName("ID_CTE_COMPLEMENTO")->Value().AsInteger(0)), {}};
+        if (c.id > 0)
+            c.componentes = std::move(componentes[c.id]);
+        cte(r).complementos.push_back(std::move(c));
+    });
+    blocos(*Q_TagsCTeValePedagio, &CTeDoLoteTX2::valesPedagio, cada("incluirvalePed", "salvarvalePed"));
+    blocos(*veiculosLote_, &CTeDoLoteTX2::veiculos,
+           [](const db::TDataSet& r) { return BlocoOuObservacao("incluirveic", r, "salvarveic"); });
+    blocos(*Q_TagsCTeMotoristas, &CTeDoLoteTX2::motoristas,
+           [](const db::TDataSet& r) { return BlocoOuObservacao("incluirmoto", r, "salvarmoto"); });
+    lote.lido = true;
 }
 
 // The hash covers the CT-e's own key: the record's, else the one stored on the CT-e.
-std::string TTX2CTe::hashResponsavel(const TCTe& cte) {
+std::string TTX2CTe::hashResponsavel(const TCTe& cte, LoteTX2CTe& lote) {
     if (!Q_Parametros)
         return {};
     if (!Q_Parametros->Active())
         Q_Parametros->Open();
     if (Q_Parametros->FieldByName("ENVIA_HASH_RESP_TECNICO")->Value().AsInteger(0) != 1)
         return {};
-    rtl::ScopeExit fecha([&] { csrt_->Close(); });
-    abrirTagsTX2(*csrt_, {{"id_cte", cte.id_cte}});
-    if (csrt_->IsEmpty())
+    if (!lote.csrtLido) {
+        defineLote(*csrt_, lote.CTes());
+        Percorre(*csrt_, [&](const db::TDataSet& q) {
+            CTeDoLoteTX2& d = lote.CTe(Dono(q));
+            d.csrt = q.FieldByName("CSRT_RESP_TECNICO")->AsString();
+            d.chave = q.FieldByName("CHAVE_ACESSO")->AsString();
+        });
+        lote.csrtLido = true;
+    }
+    const CTeDoLoteTX2& d = lote.CTe(cte.id_cte);
+    if (!d.csrt)
         return {};
-    const std::string chave = rtl::Trim(cte.chave_acesso).empty()
-                                  ? csrt_->FieldByName("CHAVE_ACESSO")->AsString()
-                                  : cte.chave_acesso;
-    const std::string csrt = csrt_->FieldByName("CSRT_RESP_TECNICO")->AsString();
-    if (rtl::Trim(chave).empty() || csrt.empty())
+    const std::string chave = rtl::Trim(cte.chave_acesso).empty() ? d.chave : cte.chave_acesso;
+    if (rtl::Trim(chave).empty() || d.csrt->empty())
         return {};
-    return hashCSRT(csrt, chave);
+    return hashCSRT(*d.csrt, chave);
 }
 
 void TTX2CTe::gerarTX2CTe(TCTe& cte) {
-    cte.CTe = new rtl::TStringList(); // the caller owns and frees it
-    const std::string hash = hashResponsavel(cte);
-    int reforma = 0;
-    try {
-        rtl::ScopeExit fecha([&] { Qr_ReformaTributariaAtivaCTE->Close(); });
-        abrirTagsTX2(*Qr_ReformaTributariaAtivaCTE, {{"id_cte", cte.id_cte}});
-        if (!Qr_ReformaTributariaAtivaCTE->IsEmpty())
-            reforma = static_cast<int>(
-                Qr_ReformaTributariaAtivaCTE->FieldByName("TRIBUTARIA_ATIVA")->Value().AsInteger(0));
-    } catch (const std::exception&) {
-        reforma = 0; // without the switch the reform's fields stay out
-    }
-    {
-        rtl::ScopeExit fecha([&] { Q_TagsCTe->Close(); });
-        Q_TagsCTe->Close();
-        Q_TagsCTe->ParamByName("id_cte").SetAsInteger(cte.id_cte);
-        Q_TagsCTe->ParamByName("hashCSRT").SetValue(hash.empty() ? rtl::Variant() : rtl::Variant(hash));
-        Q_TagsCTe->ParamByName("REFORMA_TRIBUTARIA_ATIVA").SetAsInteger(reforma);
-        Q_TagsCTe->Open();
-        cte.chave_acesso = rtl::Copy(Q_TagsCTe->FieldByName("ID_3")->AsString(), 4, 44);
-        if (rtl::Trim(cte.chave_acesso).empty())
-            throw rtl::Exception(TextosTX2::kChaveNaoGerada);
-        adicionarBlocoTX2(*cte.CTe, "incluirCTe", *Q_TagsCTe, "salvarCTe");
-        gerarTX2CTeInfDoc(cte);
-        gerarTX2CTeComp(cte);
-        gerarTX2CTeInfQ(cte);
-        gerarTX2CTeSeguro(cte);
-        gerarTX2CTeDocAnterior(cte);
-        gerarTX2CTeMultimodal(cte);
-        gerarTX2CTeComplemento(cte);
-        gerarTX2CTeValePed(cte);
-        gerarTX2CTeVeiculos(cte);
-        gerarTX2CTeMotoristas(cte);
-        if (destinatariosEmail)
-            montarEmailDestinatariosCTe(cte);
+    cte.CTe = new rtl::TStringList();   // the caller owns and frees it
+    std::unique_ptr<LoteTX2CTe> avulso; // a CT-e outside the open lot is a lot of its own
+    LoteTX2CTe& lote = loteDoCTe(cte.id_cte, avulso);
+    const std::string hash = hashResponsavel(cte, lote);
+    gerarTX2CTeCabecalho(cte, lote, hash);
+    const CTeDoLoteTX2& d = lote.CTe(cte.id_cte);
+    gerarTX2CTeInfDoc(cte, d);
+    gerarTX2CTeComp(cte, d);
+    gerarTX2CTeInfQ(cte, d);
+    gerarTX2CTeSeguro(cte, d);
+    gerarTX2CTeDocAnterior(cte, d);
+    gerarTX2CTeMultimodal(cte, d);
+    gerarTX2CTeComplemento(cte, d);
+    gerarTX2CTeValePed(cte, d);
+    gerarTX2CTeVeiculos(cte, d);
+    gerarTX2CTeMotoristas(cte, d);
+    if (destinatariosEmail) {
+        if (!lote.emailsLidos) {
+            defineLote(*Q_EnvEmail, lote.CTes());
+            Percorre(*Q_EnvEmail, [&](const db::TDataSet& q) {
+                lote.CTe(static_cast<int32_t>(q.FieldByName("ID_CTE")->AsInteger()))
+                    .emails.push_back(
+                        {q.FieldByName("ENTIDADE")->AsString(), q.FieldByName("ID_ENTIDADE")->AsString(),
+                         q.FieldByName("NOME")->AsString(), q.FieldByName("EMAIL")->AsString()});
+            });
+            lote.emailsLidos = true;
+        }
+        montarEmailDestinatariosCTe(cte, d);
     }
     gravarTX2CTe(cte, *gravacao_);
+}
+
+// The header as the lot read it; the fields the send has recorded on the CT-e since, and the hash, read now.
+void TTX2CTe::gerarTX2CTeCabecalho(TCTe& cte, LoteTX2CTe& lote, const std::string& hash) {
+    const CTeDoLoteTX2& d = lote.CTe(cte.id_cte);
+    cte.chave_acesso = rtl::Copy(d.id3, 4, 44);
+    if (rtl::Trim(cte.chave_acesso).empty())
+        throw rtl::Exception(TextosTX2::kChaveNaoGerada);
+    std::optional<CamposTX2> doEnvio;
+    if (!hash.empty() || lote.alterados.count(cte.id_cte)) {
+        rtl::ScopeExit fecha([&] { envio_->Close(); });
+        abrirTagsTX2(*envio_, {{"id_cte", cte.id_cte},
+                               {"hashCSRT", hash.empty() ? rtl::Variant() : rtl::Variant(hash)}});
+        if (envio_->IsEmpty())
+            throw rtl::Exception(TextosTX2::kChaveNaoGerada);
+        doEnvio = Campos(*envio_, false);
+    }
+    rtl::TStrings& lista = *cte.CTe;
+    lista.Add("incluirCTe");
+    // The lines come in the order of the fields, each field's line only when it is not null.
+    auto linha = d.cabecalho.begin();
+    auto novo = doEnvio ? doEnvio->begin() : CamposTX2::const_iterator();
+    auto comeca = [](const std::string& l, const std::string& inicio) {
+        return l.compare(0, inicio.size(), inicio) == 0;
+    };
+    for (const CampoCabecalhoTX2& campo : lote.cabecalho) {
+        const bool lida = linha != d.cabecalho.end() && comeca(*linha, campo.inicio);
+        if (!campo.doEnvio || !doEnvio) {
+            if (lida)
+                lista.Add(*linha++);
+            continue;
+        }
+        if (lida)
+            ++linha;
+        if (novo != doEnvio->end() && comeca(*novo, campo.inicio))
+            lista.Add(*novo++);
+    }
+    lista.Add("salvarCTe");
 }
 
 bool TTX2CTe::validarCamposCTe(const std::string& identificacao, double id_cte,
@@ -149,99 +365,71 @@ bool TTX2CTe::validarCamposCTe(const std::string& identificacao, double id_cte,
     return validarTagsCTe(identificacao, *Q_TagsCTeVeiculos, *Q_TagsCTe, exibirLog);
 }
 
-void TTX2CTe::montarEmailDestinatariosCTe(TCTe& cte) {
-    rtl::ScopeExit fecha([&] { Q_EnvEmail->Close(); });
-    abrirTagsTX2(*Q_EnvEmail, {{"id_cte", cte.id_cte}});
+void TTX2CTe::montarEmailDestinatariosCTe(TCTe& cte, const CTeDoLoteTX2& d) {
     std::string lista;
-    for (Q_EnvEmail->First(); !Q_EnvEmail->Eof(); Q_EnvEmail->Next()) {
-        const std::string email = rtl::Trim(Q_EnvEmail->FieldByName("EMAIL")->AsString());
+    for (const EmailTX2& e : d.emails) {
+        const std::string email = rtl::Trim(e.email);
         if (!email.empty()) {
             lista += (lista.empty() ? "" : ",") + email;
             continue;
         }
-        const std::string entidade = Q_EnvEmail->FieldByName("ENTIDADE")->AsString();
-        destinatariosEmail("Email não enviado ao " + entidade, vcl::clRed);
+        destinatariosEmail("Email não enviado ao " + e.entidade, vcl::clRed);
         destinatariosEmail(TextosTX2::kEmailFaturamento, vcl::clRed);
-        destinatariosEmail(entidade + ": " + Q_EnvEmail->FieldByName("ID_ENTIDADE")->AsString() + " - " +
-                               Q_EnvEmail->FieldByName("NOME")->AsString(),
-                           vcl::clRed);
+        destinatariosEmail(e.entidade + ": " + e.idEntidade + " - " + e.nome, vcl::clRed);
     }
     cte.CTe->Add("emaildestinatario=" + lista);
 }
 
-void TTX2CTe::gerarTX2CTeInfDoc(TCTe& cte) {
-    {
-        rtl::ScopeExit fecha([&] { Q_TagsCTeInfNFe->Close(); });
-        abrirTagsTX2(*Q_TagsCTeInfNFe, {{"id_cte", cte.id_cte}});
-        for (Q_TagsCTeInfNFe->First(); !Q_TagsCTeInfNFe->Eof(); Q_TagsCTeInfNFe->Next()) {
-            if (Q_TagsCTeInfNFe->FieldByName("mod_605")->IsNull())
-                adicionarBlocoTX2(*cte.CTe, "incluirInfNFe", *Q_TagsCTeInfNFe, "salvarInfNFe");
-            else
-                adicionarBlocoTX2(*cte.CTe, "incluirInfNF", *Q_TagsCTeInfNFe, "salvarInfNF");
-        }
-    }
-    Blocos(cte, *Q_TagsCTeInfOutros, "incluirInfOutros", "salvarInfOutros");
+void TTX2CTe::gerarTX2CTeInfDoc(TCTe& cte, const CTeDoLoteTX2& d) {
+    Acrescenta(*cte.CTe, d.documentos);
+    Acrescenta(*cte.CTe, d.outros);
 }
 
-void TTX2CTe::gerarTX2CTeComp(TCTe& cte) {
-    Blocos(cte, *Q_TagsCTeCompPrest, "incluirComp", "salvarComp");
+void TTX2CTe::gerarTX2CTeComp(TCTe& cte, const CTeDoLoteTX2& d) {
+    Acrescenta(*cte.CTe, d.componentes);
 }
-void TTX2CTe::gerarTX2CTeInfQ(TCTe& cte) {
-    Blocos(cte, *Q_TagsCTeCarga, "incluirinfQ", "salvarinfQ");
+void TTX2CTe::gerarTX2CTeInfQ(TCTe& cte, const CTeDoLoteTX2& d) {
+    Acrescenta(*cte.CTe, d.carga);
 }
-void TTX2CTe::gerarTX2CTeSeguro(TCTe& cte) {
-    Blocos(cte, *Q_TagsCTeSeguro, "incluirseg", "salvarseg");
+void TTX2CTe::gerarTX2CTeSeguro(TCTe& cte, const CTeDoLoteTX2& d) {
+    Acrescenta(*cte.CTe, d.seguros);
 }
 
-void TTX2CTe::gerarTX2CTeDocAnterior(TCTe& cte) {
-    rtl::ScopeExit fecha([&] {
-        Q_CTeDocAnteeriorEmissor->Close();
-        Q_CteDocAnterior->Close();
-    });
-    abrirTagsTX2(*Q_CTeDocAnteeriorEmissor, {{"id_cte", cte.id_cte}});
-    if (Q_CTeDocAnteeriorEmissor->IsEmpty())
+void TTX2CTe::gerarTX2CTeDocAnterior(TCTe& cte, const CTeDoLoteTX2& d) {
+    if (!d.emitenteAnterior)
         return;
-    Q_CTeDocAnteeriorEmissor->First();
     cte.CTe->Add("incluiremiDocAnt");
-    adicionarCamposTX2(*cte.CTe, *Q_CTeDocAnteeriorEmissor);
-    abrirTagsTX2(*Q_CteDocAnterior, {{"id_cte", cte.id_cte}});
-    for (Q_CteDocAnterior->First(); !Q_CteDocAnterior->Eof(); Q_CteDocAnterior->Next())
-        adicionarBlocoTX2(*cte.CTe, "incluiridDocAntEle", *Q_CteDocAnterior, "salvaridDocAntEle");
+    Acrescenta(*cte.CTe, *d.emitenteAnterior);
+    Acrescenta(*cte.CTe, d.anteriores);
     cte.CTe->Add("salvaremiDocAnt");
 }
 
-void TTX2CTe::gerarTX2CTeMultimodal(TCTe& cte) {
-    Blocos(cte, *Q_TagsCTeDocMultimodal, "incluirinfCTeMultimodal", "salvarinfCTeMultimodal");
+void TTX2CTe::gerarTX2CTeMultimodal(TCTe& cte, const CTeDoLoteTX2& d) {
+    Acrescenta(*cte.CTe, d.multimodais);
 }
 
-void TTX2CTe::gerarTX2CTeComplemento(TCTe& cte) {
-    rtl::ScopeExit fecha([&] { Q_TagsCTeComplemento->Close(); });
-    abrirTagsTX2(*Q_TagsCTeComplemento, {{"id_cte", cte.id_cte}});
-    for (Q_TagsCTeComplemento->First(); !Q_TagsCTeComplemento->Eof(); Q_TagsCTeComplemento->Next()) {
-        adicionarBlocoTX2(*cte.CTe, "incluirinfCTeComp", *Q_TagsCTeComplemento, "salvarinfCTeComp");
-        const auto id = static_cast<int32_t>(
-            Q_TagsCTeComplemento->FieldByName("ID_CTE_COMPLEMENTO")->Value().AsInteger(0));
-        if (id > 0)
-            gerarTX2CTeCompComp(id, cte);
+void TTX2CTe::gerarTX2CTeComplemento(TCTe& cte, const CTeDoLoteTX2& d) {
+    for (const ComplementoTX2& c : d.complementos) {
+        cte.CTe->Add("incluirinfCTeComp");
+        Acrescenta(*cte.CTe, c.campos);
+        cte.CTe->Add("salvarinfCTeComp");
+        if (c.id > 0)
+            gerarTX2CTeCompComp(c, cte);
     }
 }
 
-void TTX2CTe::gerarTX2CTeCompComp(int32_t id_cte_complemento, TCTe& cte) {
-    db::TQuery& q = *Q_TagsCTeComplementoCompPrest;
-    rtl::ScopeExit fecha([&] { q.Close(); });
-    abrirTagsTX2(q, {{"id_cte_complemento", id_cte_complemento}});
-    for (q.First(); !q.Eof(); q.Next())
-        adicionarBlocoTX2(*cte.CTe, "incluircompComp", q, "salvarcompComp");
+void TTX2CTe::gerarTX2CTeCompComp(const ComplementoTX2& complemento, TCTe& cte) {
+    Acrescenta(*cte.CTe, complemento.componentes);
 }
 
-void TTX2CTe::gerarTX2CTeValePed(TCTe& cte) {
-    Blocos(cte, *Q_TagsCTeValePedagio, "incluirvalePed", "salvarvalePed");
+void TTX2CTe::gerarTX2CTeValePed(TCTe& cte, const CTeDoLoteTX2& d) {
+    Acrescenta(*cte.CTe, d.valesPedagio);
 }
-void TTX2CTe::gerarTX2CTeVeiculos(TCTe& cte) {
-    BlocosOuObservacao(cte, *Q_TagsCTeVeiculos, "incluirveic", "salvarveic");
+void TTX2CTe::gerarTX2CTeVeiculos(TCTe& cte, const CTeDoLoteTX2& d) {
+    Acrescenta(*cte.CTe, d.veiculos);
 }
-void TTX2CTe::gerarTX2CTeMotoristas(TCTe& cte) {
-    BlocosOuObservacao(cte, *Q_TagsCTeMotoristas, "incluirmoto", "salvarmoto");
+void TTX2CTe::gerarTX2CTeMotoristas(TCTe& cte, const CTeDoLoteTX2& d) {
+    Acrescenta(*cte.CTe, d.motoristas);
 }
 
 void gravarTX2CTe(const TCTe& cte) {

@@ -3,7 +3,13 @@
 // cargo quantity, insurance, previous document, multimodal reference, complement, toll voucher, vehicle,
 // driver and free observation, each between its include and save commands; the copy of the text kept on the
 // CT-e.
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "edoc/U_GerenciadorEdoc.h"
+#include "edoc/tx2/U_TX2CTeLote.h"
 #include "edoc/tx2/U_ValidacaoCTe.h"
 #include "platform/db/DBTables.h"
 #include "platform/rtl/Classes.h"
@@ -11,11 +17,13 @@
 class TTX2CTe : public rtl::TComponent {
 public:
     explicit TTX2CTe(rtl::TComponent* owner);
+    ~TTX2CTe() override;
     std::string ClassName() const override { return "TTX2CTe"; }
 
     // The window's company parameters; reopened when closed. Without them no hash goes.
     db::TDataSet* Q_Parametros = nullptr;
 
+    // Q_TagsCTe and Q_TagsCTeVeiculos read one CT-e for its pre-send checks; the others read a lot.
     db::TQuery *Qr_ReformaTributariaAtivaCTE, *Q_TagsCTe, *Q_TagsCTeInfNFe, *Q_TagsCTeInfOutros,
         *Q_TagsCTeCompPrest, *Q_TagsCTeCarga, *Q_TagsCTeSeguro, *Q_CTeDocAnteeriorEmissor, *Q_CteDocAnterior,
         *Q_TagsCTeDocMultimodal, *Q_TagsCTeComplemento, *Q_TagsCTeComplementoCompPrest, *Q_TagsCTeValePedagio,
@@ -24,30 +32,62 @@ public:
     // Fills the record's CTe list (which the caller frees) and its access key, and stores the text on
     // the CT-e.
     void gerarTX2CTe(TCTe& cte);
-    void gerarTX2CTeInfDoc(TCTe& cte);
-    void gerarTX2CTeComp(TCTe& cte);
-    void gerarTX2CTeInfQ(TCTe& cte);
-    void gerarTX2CTeSeguro(TCTe& cte);
-    void gerarTX2CTeDocAnterior(TCTe& cte);
-    void gerarTX2CTeMultimodal(TCTe& cte);
-    void gerarTX2CTeComplemento(TCTe& cte);
-    void gerarTX2CTeCompComp(int32_t id_cte_complemento, TCTe& cte);
-    void gerarTX2CTeValePed(TCTe& cte);
-    void gerarTX2CTeVeiculos(TCTe& cte);
-    void gerarTX2CTeMotoristas(TCTe& cte);
+
+    // The CT-e of a send about to be built: until encerrarLoteTX2, their builds take what each table gives
+    // them from one read for the whole lot, made at the first of them. Any other CT-e is a lot of its own.
+    void iniciarLoteTX2(const std::vector<int32_t>& ctes);
+    void encerrarLoteTX2();
+    // The send has recorded the CT-e's form of issue: when the open lot read it before, its build reads
+    // those fields again.
+    void registrarFormaEmissaoTX2(int32_t id_cte);
+
+    void gerarTX2CTeInfDoc(TCTe& cte, const CTeDoLoteTX2& dados);
+    void gerarTX2CTeComp(TCTe& cte, const CTeDoLoteTX2& dados);
+    void gerarTX2CTeInfQ(TCTe& cte, const CTeDoLoteTX2& dados);
+    void gerarTX2CTeSeguro(TCTe& cte, const CTeDoLoteTX2& dados);
+    void gerarTX2CTeDocAnterior(TCTe& cte, const CTeDoLoteTX2& dados);
+    void gerarTX2CTeMultimodal(TCTe& cte, const CTeDoLoteTX2& dados);
+    void gerarTX2CTeComplemento(TCTe& cte, const CTeDoLoteTX2& dados);
+    void gerarTX2CTeCompComp(const ComplementoTX2& complemento, TCTe& cte);
+    void gerarTX2CTeValePed(TCTe& cte, const CTeDoLoteTX2& dados);
+    void gerarTX2CTeVeiculos(TCTe& cte, const CTeDoLoteTX2& dados);
+    void gerarTX2CTeMotoristas(TCTe& cte, const CTeDoLoteTX2& dados);
 
     // The pre-send field checks over the CT-e's vehicle and header rows; `identificacao` names it.
     bool validarCamposCTe(const std::string& identificacao, double id_cte, const TEscreveLog& exibirLog);
     // Set by the server road: the TX2 then ends with the parties' invoice e-mails ("emaildestinatario="),
     // and a party without one is reported through it.
     TEscreveLog destinatariosEmail;
-    void montarEmailDestinatariosCTe(TCTe& cte);
+    void montarEmailDestinatariosCTe(TCTe& cte, const CTeDoLoteTX2& dados);
     db::TQuery* Q_EnvEmail = nullptr;
 
 private:
-    std::string hashResponsavel(const TCTe& cte);
+    using TextoLote = std::string (*)(const std::string& ctes);
+    LoteTX2CTe& loteDoCTe(int32_t id_cte, std::unique_ptr<LoteTX2CTe>& avulso);
+    void lerLote(LoteTX2CTe& lote);
+    void defineLote(db::TQuery& q, const std::vector<int32_t>& ctes);
+    std::string hashResponsavel(const TCTe& cte, LoteTX2CTe& lote);
+    void gerarTX2CTeCabecalho(TCTe& cte, LoteTX2CTe& lote, const std::string& hash);
+    db::TQuery* cabecalhoLote_ = nullptr;
+    db::TQuery* envio_ = nullptr;
+    db::TQuery* veiculosLote_ = nullptr;
     db::TQuery* csrt_ = nullptr;
     db::TQuery* gravacao_ = nullptr;
+    // Each lot query's text by the places of its lot, and the places it was last given.
+    std::map<const db::TQuery*, std::pair<TextoLote, size_t>> textosLote_;
+    std::unique_ptr<LoteTX2CTe> lote_;
+};
+
+// A send's lot, open on the builder while the send builds the CT-e of `ctes` (by ID_CTE).
+class TLoteAbertoTX2CTe {
+public:
+    TLoteAbertoTX2CTe(TTX2CTe& tx2, db::TDataSet& ctes);
+    ~TLoteAbertoTX2CTe() { tx2_.encerrarLoteTX2(); }
+    TLoteAbertoTX2CTe(const TLoteAbertoTX2CTe&) = delete;
+    TLoteAbertoTX2CTe& operator=(const TLoteAbertoTX2CTe&) = delete;
+
+private:
+    TTX2CTe& tx2_;
 };
 
 // Stores the text of the record's TX2 list on the CT-e; an error is ignored (the text is a copy for
