@@ -3,9 +3,12 @@
 // vehicles taken and a key that was not generated.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <sstream>
+#include <vector>
 
+#include "edoc/cte/CTeSQL.h"
 #include "edoc/tx2/U_TX2CTe.h"
 #include "edoc/tx2/U_TX2NFe.h"
 #include "hostdb/DemoCTe.h"
@@ -243,6 +246,67 @@ TEST_F(TX2CTeTest, AKeyNotGeneratedStopsTheBuild) {
     EXPECT_EQ(cte.CTe->Count(), 0);
     EXPECT_EQ(Value("SELECT ARQUIVO_TX2 FROM DURNA_FIS.CTE WHERE ID_CTE = 2").AsString(), "antes");
     ExpectTodasFechadas();
+}
+
+// A lot opened on CT-e of every layout, in another order, with a CT-e that does not exist and without one
+// of those built: each CT-e gives the text and the e-mail findings it gives built alone, with or without the
+// hash, and the one outside the lot builds as a lot of its own.
+TEST_F(TX2CTeTest, ACTeInALotGivesTheTextItHasAlone) {
+    Db().Execute(
+        "INSERT INTO DURNA_FIS.REFORMA_TRIBUTARIA_VIGENCIA VALUES (TO_DATE('01/01/2026', 'DD/MM/YYYY'))");
+    const std::vector<int> ctes = {hostdb::kCTeMultimodal,    hostdb::kCTe200,        hostdb::kCTeComplemento,
+                                   hostdb::kCTe400Substituto, hostdb::kCTe300Simples, hostdb::kCTe200Simples,
+                                   hostdb::kCTe300,           hostdb::kCTe400};
+    std::string achados;
+    gerador->destinatariosEmail = [&](const std::string& texto, vcl::TColor) { achados += texto + "\n"; };
+    for (bool hash : {false, true}) {
+        SCOPED_TRACE(hash ? "hash" : "no hash");
+        Db().Execute("UPDATE DURNA_NFE.PARAMETROS SET ENVIA_HASH_RESP_TECNICO = :H, CSRT_RESP_TECNICO ="
+                     " 'G8063VRTNDMO886SFNK5LDUDEI24XJ22YIPO' WHERE CODIGO_EMPRESA = 1",
+                     {{"H", hash ? 1 : 0}});
+        parametros->Close();
+        std::map<int, std::pair<std::string, std::string>> sozinho;
+        for (int id : ctes) {
+            achados.clear();
+            sozinho[id].first = Gera(id);
+            sozinho[id].second = achados;
+        }
+        EXPECT_EQ(sozinho[hostdb::kCTe400].first.find("HASHCSRT_476=") != std::string::npos, hash);
+        gerador->iniciarLoteTX2({hostdb::kCTe400, 999, hostdb::kCTe200Simples, hostdb::kCTe300,
+                                 hostdb::kCTeComplemento, hostdb::kCTe200, hostdb::kCTe300Simples,
+                                 hostdb::kCTeMultimodal});
+        for (int id : ctes) {
+            achados.clear();
+            EXPECT_EQ(Gera(id), sozinho[id].first) << id;
+            EXPECT_EQ(achados, sozinho[id].second) << id;
+            ExpectTodasFechadas();
+        }
+        gerador->encerrarLoteTX2();
+    }
+}
+
+// The send records each CT-e's form of issue just before building it: a CT-e recorded after the lot was
+// read goes with its new form, its contingency time and reason, as the CT-e built alone.
+TEST_F(TX2CTeTest, TheFormOfIssueRecordedAfterTheLotReadGoesInTheText) {
+    auto registra = [&](int id) {
+        Db().Execute(
+            CTeSQL::FormaEmissaoCTe,
+            {{"forma_emissao", 5}, {"justificativa", std::string("Sem acesso a SEFAZ")}, {"id_cte", id}});
+        gerador->registrarFormaEmissaoTX2(id);
+    };
+    gerador->iniciarLoteTX2({hostdb::kCTe300, hostdb::kCTe400});
+    registra(hostdb::kCTe300);
+    const std::string primeiro = Gera(hostdb::kCTe300); // its build reads the lot
+    registra(hostdb::kCTe400);
+    const std::string segundo = Gera(hostdb::kCTe400);
+    gerador->encerrarLoteTX2();
+    for (const std::string* tx2 : {&primeiro, &segundo}) {
+        EXPECT_NE(tx2->find("TPEMIS_15=5\n"), std::string::npos);
+        EXPECT_NE(tx2->find("XJUST_603=Sem acesso a SEFAZ\n"), std::string::npos);
+        EXPECT_NE(tx2->find("DHCONT_602="), std::string::npos);
+    }
+    EXPECT_EQ(primeiro, Gera(hostdb::kCTe300));
+    EXPECT_EQ(segundo, Gera(hostdb::kCTe400));
 }
 
 } // namespace
