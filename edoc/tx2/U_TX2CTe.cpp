@@ -94,7 +94,7 @@ TTX2CTe::TTX2CTe(rtl::TComponent* owner) : rtl::TComponent(owner) {
     };
     auto criaLote = [&](const char* nome, TextoLote texto) {
         db::TQuery* q = cria(nome, "");
-        textosLote_[q] = {texto, 0};
+        consultasLote_[q] = {texto, {}};
         return q;
     };
     Qr_ReformaTributariaAtivaCTE = criaLote("Qr_ReformaTributariaAtivaCTE", tagscte::ReformaTributaria);
@@ -160,15 +160,17 @@ LoteTX2CTe& TTX2CTe::loteDoCTe(int32_t id_cte, std::unique_ptr<LoteTX2CTe>& avul
 // Sets a lot query's text for the places of the lot, unless it has it already, and binds the lot's CT-e
 // to them; a place left over is bound to Null.
 void TTX2CTe::defineLote(db::TQuery& q, const std::vector<int32_t>& ctes) {
-    auto& [texto, lugares] = textosLote_.at(&q);
+    ConsultaLote& consulta = consultasLote_.at(&q);
     q.Close();
-    if (lugares != LugaresDoLote(ctes.size())) {
-        lugares = LugaresDoLote(ctes.size());
-        q.SQL().SetText(UmaLinha(texto("IN " + ListaNotasSQL(ctes.size()))));
+    const size_t lugares = LugaresDoLote(ctes.size());
+    if (consulta.lugares.size() != lugares) {
+        q.SQL().SetText(UmaLinha(consulta.texto("IN " + ListaNotasSQL(ctes.size()))));
+        consulta.lugares.clear();
+        for (size_t i = 1; i <= lugares; ++i)
+            consulta.lugares.push_back(&q.ParamByName("nota_" + std::to_string(i)));
     }
     for (size_t i = 0; i < lugares; ++i)
-        q.ParamByName("nota_" + std::to_string(i + 1))
-            .SetValue(i < ctes.size() ? rtl::Variant(ctes[i]) : rtl::Variant());
+        consulta.lugares[i]->SetValue(i < ctes.size() ? rtl::Variant(ctes[i]) : rtl::Variant());
 }
 
 void TTX2CTe::lerLote(LoteTX2CTe& lote) {
@@ -196,10 +198,10 @@ void TTX2CTe::lerLote(LoteTX2CTe& lote) {
         // the hash is formed for each CT-e: read at its build
         cabecalhoLote_->ParamByName("hashCSRT").SetValue(rtl::Variant());
         Percorre(*cabecalhoLote_, [&](const db::TDataSet& q) {
-            if (lote.cabecalho.empty())
+            if (camposCabecalho_.empty())
                 for (int i = 0; i + 1 < q.FieldCount(); ++i) {
                     const std::string& nome = q.Fields()[i]->FieldName();
-                    lote.cabecalho.push_back({nome + "=", tagscte::CampoDoEnvio(nome)});
+                    camposCabecalho_.push_back({nome + "=", tagscte::CampoDoEnvio(nome)});
                 }
             CTeDoLoteTX2& d = lote.CTe(static_cast<int32_t>(q.Fields()[q.FieldCount() - 1]->AsInteger()));
             d.id3 = q.FieldByName("ID_3")->AsString();
@@ -221,28 +223,38 @@ void TTX2CTe::lerLote(LoteTX2CTe& lote) {
     blocos(*Q_TagsCTeCompPrest, &CTeDoLoteTX2::componentes, cada("incluirComp", "salvarComp"));
     blocos(*Q_TagsCTeCarga, &CTeDoLoteTX2::carga, cada("incluirinfQ", "salvarinfQ"));
     blocos(*Q_TagsCTeSeguro, &CTeDoLoteTX2::seguros, cada("incluirseg", "salvarseg"));
+    bool emitente = false;
     defineLote(*Q_CTeDocAnteeriorEmissor, ctes);
     Percorre(*Q_CTeDocAnteeriorEmissor, [&](const db::TDataSet& r) {
         CTeDoLoteTX2& d = cte(r);
         if (!d.emitenteAnterior)
             d.emitenteAnterior = Campos(r);
+        emitente = true;
     });
-    blocos(*Q_CteDocAnterior, &CTeDoLoteTX2::anteriores, cada("incluiridDocAntEle", "salvaridDocAntEle"));
+    // the previous documents go only under their emitter
+    if (emitente)
+        blocos(*Q_CteDocAnterior, &CTeDoLoteTX2::anteriores, cada("incluiridDocAntEle", "salvaridDocAntEle"));
     blocos(*Q_TagsCTeDocMultimodal, &CTeDoLoteTX2::multimodais,
            cada("incluirinfCTeMultimodal", "salvarinfCTeMultimodal"));
-    std::map<int32_t, std::vector<BlocoTX2>> componentes;
-    defineLote(*Q_TagsCTeComplementoCompPrest, ctes);
-    Percorre(*Q_TagsCTeComplementoCompPrest, [&](const db::TDataSet& r) {
-        componentes[Dono(r)].push_back(Bloco("incluircompComp", r, "salvarcompComp"));
-    });
     defineLote(*Q_TagsCTeComplemento, ctes);
     Percorre(*Q_TagsCTeComplemento, [&](const db::TDataSet& r) {
-        ComplementoTX2 c{
-            Campos(r), static_cast<int32_t>(r.FieldByName("ID_CTE_COMPLEMENTO")->Value().AsInteger(0)), {}};
-        if (c.id > 0)
-            c.componentes = std::move(componentes[c.id]);
-        cte(r).complementos.push_back(std::move(c));
+        cte(r).complementos.push_back(
+            {Campos(r), static_cast<int32_t>(r.FieldByName("ID_CTE_COMPLEMENTO")->Value().AsInteger(0)), {}});
     });
+    // the components go only under their complemented CT-e
+    std::map<int32_t, ComplementoTX2*> complementos;
+    for (auto& [id, d] : lote.dados)
+        for (ComplementoTX2& c : d.complementos)
+            if (c.id > 0)
+                complementos[c.id] = &c;
+    if (!complementos.empty()) {
+        defineLote(*Q_TagsCTeComplementoCompPrest, ctes);
+        Percorre(*Q_TagsCTeComplementoCompPrest, [&](const db::TDataSet& r) {
+            const auto c = complementos.find(Dono(r));
+            if (c != complementos.end())
+                c->second->componentes.push_back(Bloco("incluircompComp", r, "salvarcompComp"));
+        });
+    }
     blocos(*Q_TagsCTeValePedagio, &CTeDoLoteTX2::valesPedagio, cada("incluirvalePed", "salvarvalePed"));
     blocos(*veiculosLote_, &CTeDoLoteTX2::veiculos,
            [](const db::TDataSet& r) { return BlocoOuObservacao("incluirveic", r, "salvarveic"); });
@@ -327,15 +339,20 @@ void TTX2CTe::gerarTX2CTeCabecalho(TCTe& cte, LoteTX2CTe& lote, const std::strin
     }
     rtl::TStrings& lista = *cte.CTe;
     lista.Add("incluirCTe");
+    if (!doEnvio) {
+        Acrescenta(lista, d.cabecalho);
+        lista.Add("salvarCTe");
+        return;
+    }
     // The lines come in the order of the fields, each field's line only when it is not null.
     auto linha = d.cabecalho.begin();
-    auto novo = doEnvio ? doEnvio->begin() : CamposTX2::const_iterator();
+    auto novo = doEnvio->begin();
     auto comeca = [](const std::string& l, const std::string& inicio) {
         return l.compare(0, inicio.size(), inicio) == 0;
     };
-    for (const CampoCabecalhoTX2& campo : lote.cabecalho) {
+    for (const CampoCabecalho& campo : camposCabecalho_) {
         const bool lida = linha != d.cabecalho.end() && comeca(*linha, campo.inicio);
-        if (!campo.doEnvio || !doEnvio) {
+        if (!campo.doEnvio) {
             if (lida)
                 lista.Add(*linha++);
             continue;

@@ -63,6 +63,16 @@ public:
 
 private:
     using TextoLote = std::string (*)(const std::string& ctes);
+    // A lot query: its text by the places of its lot, and the parameters of the places it was last given.
+    struct ConsultaLote {
+        TextoLote texto;
+        std::vector<db::TParam*> lugares;
+    };
+    // A header field: the start of its line, and whether a build may read it again (CabecalhoEnvio).
+    struct CampoCabecalho {
+        std::string inicio; // "NAME="
+        bool doEnvio = false;
+    };
     LoteTX2CTe& loteDoCTe(int32_t id_cte, std::unique_ptr<LoteTX2CTe>& avulso);
     void lerLote(LoteTX2CTe& lote);
     void defineLote(db::TQuery& q, const std::vector<int32_t>& ctes);
@@ -73,8 +83,8 @@ private:
     db::TQuery* veiculosLote_ = nullptr;
     db::TQuery* csrt_ = nullptr;
     db::TQuery* gravacao_ = nullptr;
-    // Each lot query's text by the places of its lot, and the places it was last given.
-    std::map<const db::TQuery*, std::pair<TextoLote, size_t>> textosLote_;
+    std::map<const db::TQuery*, ConsultaLote> consultasLote_;
+    std::vector<CampoCabecalho> camposCabecalho_; // the header's fields in their order
     std::unique_ptr<LoteTX2CTe> lote_;
 };
 

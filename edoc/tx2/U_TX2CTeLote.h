@@ -41,12 +41,6 @@ struct CTeDoLoteTX2 {
     std::vector<EmailTX2> emails;
 };
 
-// A header field: the start of its line, and whether a build may read it again (CabecalhoEnvio).
-struct CampoCabecalhoTX2 {
-    std::string inicio; // "NAME="
-    bool doEnvio = false;
-};
-
 class LoteTX2CTe {
 public:
     explicit LoteTX2CTe(std::vector<int32_t> ctes);
@@ -59,7 +53,6 @@ public:
     // first needs them.
     bool lido = false, csrtLido = false, emailsLidos = false;
     std::map<int32_t, CTeDoLoteTX2> dados;
-    std::vector<CampoCabecalhoTX2> cabecalho;
     // The CT-e whose form of issue the send recorded after the lot read them.
     std::set<int32_t> alterados;
 
