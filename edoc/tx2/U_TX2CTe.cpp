@@ -1,6 +1,7 @@
 #include "edoc/tx2/U_TX2CTe.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "edoc/tx2/TagsCTeSQL.h"
@@ -38,8 +39,10 @@ public:
     int Count() const override { return static_cast<int>(campos_.size()); }
     std::string Get(int index) const override { return campos_.at(static_cast<size_t>(index)); }
     void Insert(int index, const std::string& s) override {
-        if (saltar_ > 0 && saltar_--)
+        if (saltar_ > 0) {
+            --saltar_;
             return;
+        }
         campos_.insert(campos_.begin() + index, s);
     }
     void Delete(int index) override { campos_.erase(campos_.begin() + index); }
@@ -176,11 +179,11 @@ void TTX2CTe::defineLote(db::TQuery& q, const std::vector<int32_t>& ctes) {
 void TTX2CTe::lerLote(LoteTX2CTe& lote) {
     lote = LoteTX2CTe(lote.CTes());
     const std::vector<int32_t>& ctes = lote.CTes();
-    auto cte = [&](const db::TDataSet& q) -> CTeDoLoteTX2& { return lote.CTe(Dono(q)); };
+    auto doCTe = [&](const db::TDataSet& q) -> CTeDoLoteTX2& { return lote.CTe(Dono(q)); };
     try {
         defineLote(*Qr_ReformaTributariaAtivaCTE, ctes);
         Percorre(*Qr_ReformaTributariaAtivaCTE, [&](const db::TDataSet& q) {
-            cte(q).reformaTributaria =
+            doCTe(q).reformaTributaria =
                 static_cast<int>(q.FieldByName("TRIBUTARIA_ATIVA")->Value().AsInteger(0));
         });
     } catch (const std::exception&) {
@@ -210,7 +213,7 @@ void TTX2CTe::lerLote(LoteTX2CTe& lote) {
     }
     auto blocos = [&](db::TQuery& q, std::vector<BlocoTX2> CTeDoLoteTX2::*destino, auto&& bloco) {
         defineLote(q, ctes);
-        Percorre(q, [&](const db::TDataSet& r) { (cte(r).*destino).push_back(bloco(r)); });
+        Percorre(q, [&](const db::TDataSet& r) { (doCTe(r).*destino).push_back(bloco(r)); });
     };
     auto cada = [](const char* abre, const char* fecha) {
         return [=](const db::TDataSet& r) { return Bloco(abre, r, fecha); };
@@ -226,7 +229,7 @@ void TTX2CTe::lerLote(LoteTX2CTe& lote) {
     bool emitente = false;
     defineLote(*Q_CTeDocAnteeriorEmissor, ctes);
     Percorre(*Q_CTeDocAnteeriorEmissor, [&](const db::TDataSet& r) {
-        CTeDoLoteTX2& d = cte(r);
+        CTeDoLoteTX2& d = doCTe(r);
         if (!d.emitenteAnterior)
             d.emitenteAnterior = Campos(r);
         emitente = true;
@@ -238,7 +241,7 @@ void TTX2CTe::lerLote(LoteTX2CTe& lote) {
            cada("incluirinfCTeMultimodal", "salvarinfCTeMultimodal"));
     defineLote(*Q_TagsCTeComplemento, ctes);
     Percorre(*Q_TagsCTeComplemento, [&](const db::TDataSet& r) {
-        cte(r).complementos.push_back(
+        doCTe(r).complementos.push_back(
             {Campos(r), static_cast<int32_t>(r.FieldByName("ID_CTE_COMPLEMENTO")->Value().AsInteger(0)), {}});
     });
     // the components go only under their complemented CT-e
@@ -263,6 +266,27 @@ void TTX2CTe::lerLote(LoteTX2CTe& lote) {
     lote.lido = true;
 }
 
+void TTX2CTe::lerCSRT(LoteTX2CTe& lote) {
+    defineLote(*csrt_, lote.CTes());
+    Percorre(*csrt_, [&](const db::TDataSet& q) {
+        CTeDoLoteTX2& d = lote.CTe(Dono(q));
+        d.csrt = q.FieldByName("CSRT_RESP_TECNICO")->AsString();
+        d.chave = q.FieldByName("CHAVE_ACESSO")->AsString();
+    });
+    lote.csrtLido = true;
+}
+
+void TTX2CTe::lerEmails(LoteTX2CTe& lote) {
+    defineLote(*Q_EnvEmail, lote.CTes());
+    Percorre(*Q_EnvEmail, [&](const db::TDataSet& q) {
+        lote.CTe(static_cast<int32_t>(q.FieldByName("ID_CTE")->AsInteger()))
+            .emails.push_back({q.FieldByName("ENTIDADE")->AsString(),
+                               q.FieldByName("ID_ENTIDADE")->AsString(), q.FieldByName("NOME")->AsString(),
+                               q.FieldByName("EMAIL")->AsString()});
+    });
+    lote.emailsLidos = true;
+}
+
 // The hash covers the CT-e's own key: the record's, else the one stored on the CT-e.
 std::string TTX2CTe::hashResponsavel(const TCTe& cte, LoteTX2CTe& lote) {
     if (!Q_Parametros)
@@ -271,15 +295,8 @@ std::string TTX2CTe::hashResponsavel(const TCTe& cte, LoteTX2CTe& lote) {
         Q_Parametros->Open();
     if (Q_Parametros->FieldByName("ENVIA_HASH_RESP_TECNICO")->Value().AsInteger(0) != 1)
         return {};
-    if (!lote.csrtLido) {
-        defineLote(*csrt_, lote.CTes());
-        Percorre(*csrt_, [&](const db::TDataSet& q) {
-            CTeDoLoteTX2& d = lote.CTe(Dono(q));
-            d.csrt = q.FieldByName("CSRT_RESP_TECNICO")->AsString();
-            d.chave = q.FieldByName("CHAVE_ACESSO")->AsString();
-        });
-        lote.csrtLido = true;
-    }
+    if (!lote.csrtLido)
+        lerCSRT(lote);
     const CTeDoLoteTX2& d = lote.CTe(cte.id_cte);
     if (!d.csrt)
         return {};
@@ -307,16 +324,8 @@ void TTX2CTe::gerarTX2CTe(TCTe& cte) {
     gerarTX2CTeVeiculos(cte, d);
     gerarTX2CTeMotoristas(cte, d);
     if (destinatariosEmail) {
-        if (!lote.emailsLidos) {
-            defineLote(*Q_EnvEmail, lote.CTes());
-            Percorre(*Q_EnvEmail, [&](const db::TDataSet& q) {
-                lote.CTe(static_cast<int32_t>(q.FieldByName("ID_CTE")->AsInteger()))
-                    .emails.push_back(
-                        {q.FieldByName("ENTIDADE")->AsString(), q.FieldByName("ID_ENTIDADE")->AsString(),
-                         q.FieldByName("NOME")->AsString(), q.FieldByName("EMAIL")->AsString()});
-            });
-            lote.emailsLidos = true;
-        }
+        if (!lote.emailsLidos)
+            lerEmails(lote);
         montarEmailDestinatariosCTe(cte, d);
     }
     gravarTX2CTe(cte, *gravacao_);

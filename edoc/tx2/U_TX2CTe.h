@@ -75,6 +75,8 @@ private:
     };
     LoteTX2CTe& loteDoCTe(int32_t id_cte, std::unique_ptr<LoteTX2CTe>& avulso);
     void lerLote(LoteTX2CTe& lote);
+    void lerCSRT(LoteTX2CTe& lote);
+    void lerEmails(LoteTX2CTe& lote);
     void defineLote(db::TQuery& q, const std::vector<int32_t>& ctes);
     std::string hashResponsavel(const TCTe& cte, LoteTX2CTe& lote);
     void gerarTX2CTeCabecalho(TCTe& cte, LoteTX2CTe& lote, const std::string& hash);
