@@ -101,6 +101,7 @@ struct Fixture {
     std::unique_ptr<rtl::TComponent> owner;
     TTX2CTe* tx2 = nullptr;
     std::unique_ptr<bench::SetBasedReads> bare;
+    std::vector<int32_t> ctes;
 
     Fixture() {
         dir = (std::filesystem::temp_directory_path() / ("notas_bench_cte_" + std::to_string(::getpid())))
@@ -127,7 +128,6 @@ struct Fixture {
         database->SetDatabaseName("Data_Base");
         database->SetHandle(conn->Handle());
         tx2 = rtl::NewOwned<TTX2CTe>(owner.get());
-        std::vector<int> ctes;
         for (int id = 1; id <= kCTes; ++id) {
             Gera(id); // stores each CT-e's text
             ctes.push_back(id);
@@ -161,9 +161,12 @@ void BM_CTeLot(benchmark::State& state) {
     bench::Interleave(
         state, sides, [] {}, [&] { benchmark::DoNotOptimize(f.bare->Run()); },
         [&] {
+            // the lot as a send builds it: opened on its CT-e, each CT-e built in turn
+            f.tx2->iniciarLoteTX2(f.ctes);
             size_t linhas = 0;
-            for (int id = 1; id <= kCTes; ++id)
+            for (int id : f.ctes)
                 linhas += f.Gera(id);
+            f.tx2->encerrarLoteTX2();
             benchmark::DoNotOptimize(linhas);
         });
 }
