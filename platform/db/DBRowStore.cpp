@@ -728,7 +728,7 @@ Variant RowStore::unpackCell(const uint8_t* data, int ncols, int col) const {
     case pText: {
         const uint64_t len = getVarint(p);
         k.at = p + len;
-        return Variant(std::string(reinterpret_cast<const char*>(p), static_cast<size_t>(len)));
+        return Variant(std::string_view(reinterpret_cast<const char*>(p), static_cast<size_t>(len)));
     }
     default:
         return {};

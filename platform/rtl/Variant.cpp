@@ -31,6 +31,13 @@ namespace {
 }
 } // namespace
 
+// Out of line: the move of a text that may be a short one, at every call site, is beyond what GCC 12 can
+// tell apart from a long one, and it warns of the short buffer read.
+void Variant::setLong(std::string&& v) {
+    std::construct_at(&s_, std::move(v));
+    long_ = true;
+}
+
 std::string Variant::AsString() const {
     switch (Type()) {
     case VarType::Null:
@@ -40,7 +47,7 @@ std::string Variant::AsString() const {
     case VarType::Real:
         return FloatToStr(real());
     case VarType::String:
-        return s_;
+        return long_ ? s_ : std::string(chars_, size_);
     case VarType::DateTime:
         return DateTimeToStr(real());
     case VarType::Boolean:
@@ -60,11 +67,12 @@ int64_t Variant::convertInteger() const {
     case VarType::Boolean:
         return (bits_ != 0) ? -1 : 0;
     case VarType::String: {
+        const std::string s = AsString();
         int64_t i = 0;
-        if (TryStrToInt(s_, i))
+        if (TryStrToInt(s, i))
             return i;
         double d = 0;
-        if (TryStrToFloat(s_, d))
+        if (TryStrToFloat(s, d))
             return static_cast<int64_t>(std::nearbyint(d));
         castError(VarType::String, "Integer");
     }
@@ -86,7 +94,7 @@ double Variant::convertFloat() const {
         return (bits_ != 0) ? -1.0 : 0.0;
     case VarType::String: {
         double d = 0;
-        if (TryStrToFloat(s_, d))
+        if (TryStrToFloat(AsString(), d))
             return d;
         castError(VarType::String, "Double");
     }
@@ -105,13 +113,13 @@ bool Variant::AsBoolean() const {
     case VarType::Real:
         return real() != 0.0;
     case VarType::String: {
-        const auto& s = s_;
+        const std::string_view s = text();
         if (s == "True" || s == "true" || s == "TRUE")
             return true;
         if (s == "False" || s == "false" || s == "FALSE")
             return false;
         double d = 0;
-        if (TryStrToFloat(s, d))
+        if (TryStrToFloat(AsString(), d))
             return d != 0.0;
         castError(VarType::String, "Boolean");
     }
@@ -154,7 +162,7 @@ bool Variant::operator==(const Variant& o) const {
     if (an && bn)
         return AsFloat() == o.AsFloat();
     if (a == VarType::String && b == VarType::String)
-        return s_ == o.s_;
+        return text() == o.text();
     if (a == VarType::Boolean && b == VarType::Boolean)
         return (bits_ != 0) == (o.bits_ != 0);
     // Mixed text and number compare as the platform does: the text converted.
@@ -162,7 +170,7 @@ bool Variant::operator==(const Variant& o) const {
         double x = 0, y = 0;
         const Variant& s = a == VarType::String ? *this : o;
         const Variant& n = a == VarType::String ? o : *this;
-        if (!TryStrToFloat(s.s_, x))
+        if (!TryStrToFloat(s.AsString(), x))
             return false;
         y = n.AsFloat();
         return x == y;

@@ -4,6 +4,7 @@
 // since 1899-12-30 tagged as a date.
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -15,9 +16,13 @@ using TDateTime = double;
 enum class VarType { Null, Integer, Real, String, DateTime, Boolean };
 
 // A tag and either the bits of a scalar or a text. Copies, moves and destruction of a scalar are a
-// tag test and one word: datasets move values through their edit buffers on every field write.
+// tag test and one word: datasets move values through their edit buffers on every field write. A text of
+// up to kShortText bytes is kept in the value itself, so a field's value or a copy of it takes no
+// allocation; a longer one is a std::string.
 class Variant {
 public:
+    static constexpr size_t kShortText = 32;
+
     constexpr Variant() noexcept : bits_(0) {}
     Variant(int v) noexcept : Variant(static_cast<long long>(v)) {}
     Variant(long v) noexcept : Variant(static_cast<long long>(v)) {}
@@ -30,49 +35,41 @@ public:
     Variant(double v) noexcept : type_(VarType::Real), bits_(std::bit_cast<uint64_t>(v)) {}
     Variant(bool v) noexcept : type_(VarType::Boolean), bits_(v ? 1 : 0) {}
     Variant(const char* v) : Variant(std::string(v)) {}
-    Variant(std::string v) : type_(VarType::String) { std::construct_at(&s_, std::move(v)); }
-    Variant(std::string_view v) : Variant(std::string(v)) {}
+    Variant(std::string v) : type_(VarType::String) {
+        if (v.size() <= kShortText)
+            setShort(v.data(), v.size());
+        else
+            setLong(std::move(v));
+    }
+    Variant(std::string_view v) : type_(VarType::String) {
+        if (v.size() <= kShortText)
+            setShort(v.data(), v.size());
+        else
+            setLong(std::string(v));
+    }
 
-    Variant(const Variant& o) : type_(o.type_) {
-        if (o.type_ == VarType::String)
-            std::construct_at(&s_, o.s_);
-        else
-            bits_ = o.bits_;
-    }
-    Variant(Variant&& o) noexcept : type_(o.type_) {
-        if (o.type_ == VarType::String)
-            std::construct_at(&s_, std::move(o.s_));
-        else
-            bits_ = o.bits_;
-    }
+    Variant(const Variant& o) : bits_(0) { copyFrom(o); }
+    Variant(Variant&& o) noexcept : bits_(0) { moveFrom(o); }
     Variant& operator=(const Variant& o) {
-        if (type_ == VarType::String && o.type_ == VarType::String) {
+        if (long_ && o.long_) {
             s_ = o.s_;
         } else if (this != &o) {
             reset();
-            if (o.type_ == VarType::String)
-                std::construct_at(&s_, o.s_);
-            else
-                bits_ = o.bits_;
-            type_ = o.type_;
+            copyFrom(o);
         }
         return *this;
     }
     Variant& operator=(Variant&& o) noexcept {
-        if (type_ == VarType::String && o.type_ == VarType::String) {
+        if (long_ && o.long_) {
             s_ = std::move(o.s_);
         } else if (this != &o) {
             reset();
-            if (o.type_ == VarType::String)
-                std::construct_at(&s_, std::move(o.s_));
-            else
-                bits_ = o.bits_;
-            type_ = o.type_;
+            moveFrom(o);
         }
         return *this;
     }
     constexpr ~Variant() {
-        if (type_ == VarType::String)
+        if (long_)
             std::destroy_at(&s_);
     }
 
@@ -106,19 +103,57 @@ public:
     bool operator!=(const Variant& o) const { return !(*this == o); }
 
 private:
+    // The whole buffer is written, so that a copy takes it as one block.
+    void setShort(const char* p, size_t n) noexcept {
+        std::memset(chars_, 0, kShortText);
+        std::memcpy(chars_, p, n);
+        size_ = static_cast<uint16_t>(n);
+    }
+    void setLong(std::string&& v);
+    // Takes `o`'s value; *this holds none.
+    void copyFrom(const Variant& o) {
+        if (o.long_)
+            std::construct_at(&s_, o.s_);
+        else if (o.type_ == VarType::String)
+            std::memcpy(chars_, o.chars_, kShortText);
+        else
+            bits_ = o.bits_;
+        type_ = o.type_;
+        size_ = o.size_;
+        long_ = o.long_;
+    }
+    // As copyFrom; a text left behind is empty, as a moved std::string is.
+    void moveFrom(Variant& o) noexcept {
+        if (o.long_)
+            std::construct_at(&s_, std::move(o.s_));
+        else if (o.type_ == VarType::String)
+            std::memcpy(chars_, o.chars_, kShortText);
+        else
+            bits_ = o.bits_;
+        type_ = o.type_;
+        size_ = o.size_;
+        long_ = o.long_;
+        o.size_ = 0;
+    }
     void reset() noexcept {
-        if (type_ == VarType::String)
+        if (long_)
             std::destroy_at(&s_);
         type_ = VarType::Null;
+        size_ = 0;
+        long_ = false;
         bits_ = 0;
     }
+    std::string_view text() const { return long_ ? std::string_view(s_) : std::string_view(chars_, size_); }
     int64_t convertInteger() const;
     double convertFloat() const;
     double real() const { return std::bit_cast<double>(bits_); }
 
     VarType type_ = VarType::Null;
+    uint16_t size_ = 0; // a short text's length
+    bool long_ = false; // the text is s_
     union {
         uint64_t bits_; // an integer's or a real's bits, or a Boolean's 0 and 1
+        char chars_[kShortText];
         std::string s_;
     };
 };

@@ -11,11 +11,19 @@ using namespace rtl;
 
 namespace {
 
-// One value of every kind, the text long enough to live on the heap.
+// One value of every kind, and texts of every length that matters: empty, beyond std::string's own
+// buffer, the longest kept in the value, the shortest kept on the heap, a long one.
 std::vector<Variant> Samples() {
-    return {
-        Variant(),     Variant(42), Variant(-1.5), Variant(std::string(64, 'x')), Variant::DateTime(45000.25),
-        Variant(true), Variant("")};
+    return {Variant(),
+            Variant(42),
+            Variant(-1.5),
+            Variant(std::string(64, 'x')),
+            Variant::DateTime(45000.25),
+            Variant(true),
+            Variant(""),
+            Variant("texto 100001 coluna 21"),
+            Variant(std::string(Variant::kShortText, 's')),
+            Variant(std::string(Variant::kShortText + 1, 'l'))};
 }
 
 void ExpectSame(const Variant& a, const Variant& b) {
@@ -45,6 +53,34 @@ TEST(Variant, CopiesAndMovesBetweenEveryKind) {
     }
 }
 
+// A moved-from text reads as the empty text, whichever way the text is kept.
+TEST(Variant, AMovedTextLeavesAnEmptyOne) {
+    for (size_t n : {size_t(22), Variant::kShortText, Variant::kShortText + 1}) {
+        Variant source(std::string(n, 'm'));
+        Variant target(std::move(source));
+        EXPECT_EQ(target.AsString(), std::string(n, 'm'));
+        EXPECT_EQ(source.Type(), VarType::String);
+        EXPECT_EQ(source.AsString(), "");
+    }
+}
+
+// A text is its bytes, zeros among them, however it was given and however long it is.
+TEST(Variant, TextsKeepTheirBytes) {
+    const std::string zeros("a\0b\0", 4);
+    EXPECT_EQ(Variant(zeros).AsString(), zeros);
+    EXPECT_EQ(Variant(std::string_view(zeros)).AsString(), zeros);
+    const std::string blob = zeros + std::string(40, '\0');
+    EXPECT_EQ(Variant(blob).AsString(), blob);
+    for (size_t n : {size_t(0), size_t(15), size_t(16), Variant::kShortText, Variant::kShortText + 1}) {
+        const std::string text(n, 'q');
+        EXPECT_EQ(Variant(text), Variant(std::string_view(text))) << n;
+        EXPECT_EQ(Variant(text).AsString(), text) << n;
+    }
+    EXPECT_NE(Variant(std::string(Variant::kShortText, 'q')),
+              Variant(std::string(Variant::kShortText + 1, 'q')));
+    EXPECT_NE(Variant("abc"), Variant(std::string("abc\0", 4)));
+}
+
 TEST(Variant, SelfAssignmentKeepsTheValue) {
     for (Variant v : Samples()) {
         const Variant before = v;
@@ -72,6 +108,8 @@ TEST(Variant, ConversionsFollowTheKind) {
     EXPECT_TRUE(Null.IsNull());
     EXPECT_EQ(Variant(1), Variant(1.0));
     EXPECT_EQ(Variant("1,5"), Variant(1.5));
+    EXPECT_EQ(Variant("   0000000000000000000000000000012").AsInteger(), 12); // a text longer than kShortText
+    EXPECT_TRUE(Variant(std::string(Variant::kShortText - 1, '0') + "1").AsBoolean());
     EXPECT_NE(Variant(), Variant(0));
 }
 
