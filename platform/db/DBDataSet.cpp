@@ -724,10 +724,8 @@ inline const uint8_t* TDataSet::browsedRow(const TField* field) const {
     return nullptr;
 }
 
-// Inline: TField::Value below is its one caller.
-inline rtl::Variant TDataSet::getFieldValue(const TField* field) const {
-    if (const uint8_t* row = browsedRow(field))
-        return store_->unpackCell(row, columnCount_, field->column_);
+// A read that does not go to the current record's cell: the edit buffer, the calculated values, or none.
+rtl::Variant TDataSet::getFieldValue(const TField* field) const {
     if (state_ == dsInactive)
         return {};
     if (field->calcSlot_ >= 0)
@@ -745,8 +743,10 @@ inline rtl::Variant TDataSet::getFieldValue(const TField* field) const {
     return cellValue(*rows_[static_cast<size_t>(cur_)], field->column_, false);
 }
 
-// Beside the dataset's side of it, which it takes in: every field read goes through here.
+// Every field read goes through here; browsing, straight to the cell.
 Variant TField::Value() const {
+    if (const uint8_t* row = dataSet_ ? dataSet_->browsedRow(this) : nullptr)
+        return dataSet_->store_->unpackCell(row, dataSet_->columnCount_, column_);
     return dataSet_ ? dataSet_->getFieldValue(this) : Variant();
 }
 

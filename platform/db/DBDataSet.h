@@ -245,7 +245,7 @@ private:
     void doAfterScroll();
     rtl::Variant cellValue(const RecordEntry& e, int column, bool original) const;
     const uint8_t* browsedRow(const TField* field) const;
-    rtl::Variant getFieldValue(const TField* field) const; // TField::Value's, in the same unit
+    rtl::Variant getFieldValue(const TField* field) const; // TField::Value's when not browsedRow's
     rtl::Variant getOldValue(const TField* field) const;
     void setFieldValue(TField* field, rtl::Variant value);
     void beginEditBuffer();
