@@ -31,8 +31,8 @@ namespace {
 }
 } // namespace
 
-// Out of line: the move of a text that may be a short one, at every call site, is beyond what GCC 12 can
-// tell apart from a long one, and it warns of the short buffer read.
+// Out of line: inlined, GCC 12 cannot tell that a text this long is not in std::string's own buffer, and
+// warns of a read past it.
 void Variant::setLong(std::string&& v) {
     std::construct_at(&s_, std::move(v));
     long_ = true;

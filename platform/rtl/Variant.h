@@ -35,7 +35,8 @@ public:
     Variant(double v) noexcept : type_(VarType::Real), bits_(std::bit_cast<uint64_t>(v)) {}
     Variant(bool v) noexcept : type_(VarType::Boolean), bits_(v ? 1 : 0) {}
     Variant(const char* v) : Variant(std::string(v)) {}
-    Variant(std::string v) : type_(VarType::String) {
+    Variant(const std::string& v) : Variant(std::string_view(v)) {}
+    Variant(std::string&& v) : type_(VarType::String) {
         if (v.size() <= kShortText)
             setShort(v.data(), v.size());
         else
