@@ -142,11 +142,7 @@ void TTX2CTe::registrarFormaEmissaoTX2(int32_t id_cte) {
 }
 
 TLoteAbertoTX2CTe::TLoteAbertoTX2CTe(TTX2CTe& tx2, db::TDataSet& ctes) : tx2_(tx2) {
-    std::vector<int32_t> ids;
-    for (ctes.First(); !ctes.Eof(); ctes.Next())
-        ids.push_back(static_cast<int32_t>(ctes.FieldByName("ID_CTE")->AsInteger()));
-    ctes.First();
-    tx2_.iniciarLoteTX2(ids);
+    tx2_.iniciarLoteTX2(DocumentosDoLote(ctes, "ID_CTE"));
 }
 
 LoteTX2CTe& TTX2CTe::loteDoCTe(int32_t id_cte, std::unique_ptr<LoteTX2CTe>& avulso) {

@@ -531,11 +531,7 @@ void TTX2NFe::encerrarLoteTX2() {
 }
 
 TLoteAbertoTX2NFe::TLoteAbertoTX2NFe(TTX2NFe& tx2, db::TDataSet& notas) : tx2_(tx2) {
-    std::vector<int32_t> ids;
-    for (notas.First(); !notas.Eof(); notas.Next())
-        ids.push_back(static_cast<int32_t>(notas.FieldByName("ID_NOTA_FISCAL")->AsInteger()));
-    notas.First();
-    tx2_.iniciarLoteTX2(ids);
+    tx2_.iniciarLoteTX2(DocumentosDoLote(notas, "ID_NOTA_FISCAL"));
 }
 
 std::string TTX2NFe::textoAmbiente() const {

@@ -45,6 +45,12 @@ size_t LugaresDoLote(size_t quantas);
 // The list of those places as parameters, "(:nota_1, :nota_2)"; a place left over is bound to Null.
 std::string ListaNotasSQL(size_t quantas);
 
+namespace db {
+class TDataSet;
+}
+// The documents of a send's grid, by their key field `campo`, in its order; it is left on its first row.
+std::vector<int32_t> DocumentosDoLote(db::TDataSet& documentos, const std::string& campo);
+
 class LoteTX2NFe {
 public:
     explicit LoteTX2NFe(std::vector<int32_t> notas);
