@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "hostdb/routines/Routines.h"
+#include "platform/rtl/DateUtils.h"
 #include "tests/support/HostDbFixture.h"
 
 using rtl::Variant;
@@ -152,6 +153,163 @@ TEST_F(Routines, SoNumeroKeepsDigitsOnly) {
         Variant got = Value("select DURNA.SO_NUMERO(:t) from dual", {{"t", c.in}});
         EXPECT_EQ(got, c.out) << c.in.AsString();
         EXPECT_EQ(hostdb::SoNumero(c.in), c.out) << c.in.AsString();
+    }
+}
+
+// An amount as the receipts' TX2 writes it: a point and the decimals asked for (2 outside 0 to 10), halves
+// away from zero on the decimal value, never a minus on zero.
+TEST_F(Routines, ReceiptAmountsRoundHalvesAwayFromZero) {
+    struct Case {
+        Variant valor, casas;
+        Variant texto;
+    } cases[] = {
+        {2.345, 2, "2.35"},
+        {-1.005, 2, "-1.01"},
+        {1.005, 2, "1.01"},
+        {0.125, 2, "0.13"},
+        {-0.125, 2, "-0.13"},
+        {0.005, 2, "0.01"},
+        {-0.005, 2, "-0.01"},
+        {-0.004, 2, "0.00"},
+        {0.0, 2, "0.00"},
+        {-0.0, 4, "0.0000"},
+        {0.1, 4, "0.1000"},
+        {1.23455, 4, "1.2346"},
+        {7, 4, "7.0000"},
+        {12.5, 2, "12.50"},
+        {2.5, 0, "3"},
+        {-2.5, 0, "-3"},
+        {0.4, 0, "0"},
+        {-1234567.125, 2, "-1234567.13"},
+        {98765432109.99, 2, "98765432109.99"},
+        {1e15, 2, "1000000000000000.00"},
+        {1e20, 2, "100000000000000000000.00"},
+        {0.5, 10, "0.5000000000"},
+        {1.005, 11, "1.01"},
+        {1.5, -1, "1.50"},
+        {1.5, Variant(), "1.50"},
+        {Variant(), 2, Variant()},
+    };
+    for (const Case& c : cases) {
+        const Variant got =
+            Value("SELECT DURNA_PDV.FORMAT_VALOR_NFCE(:v, :c) FROM DUAL", {{"v", c.valor}, {"c", c.casas}});
+        EXPECT_EQ(got, c.texto) << c.valor.AsString() << " " << c.casas.AsString();
+        if (!c.valor.IsNull() && !c.casas.IsNull()) {
+            EXPECT_EQ(hostdb::FormataValorNFCe(c.valor.AsFloat(), static_cast<int>(c.casas.AsInteger())),
+                      c.texto.AsString())
+                << c.valor.AsString() << " " << c.casas.AsString();
+        }
+    }
+}
+
+// The date from which a technical note applies: the company's own row, else the row of every company
+// (0), else 01/01/2021; rows written after a call are read by the next one.
+TEST_F(Routines, TechnicalNoteValidityPrefersTheCompanysOwnRow) {
+    const char* insere = "INSERT INTO DURNA_PDV.NOTA_TECNICA_VIGENCIA VALUES (:C, :E, :M, :V, :A,"
+                         " TO_DATE(:D, 'DD/MM/YYYY'))";
+    auto vigencia = [&](Variant codigo, Variant empresa, Variant modelo, Variant versao, Variant ambiente) {
+        return Value("SELECT TO_CHAR(DURNA_PDV.DATAVIGENCIANOTATECNICA(:C, :E, :M, :V, :A), 'DD/MM/YYYY')"
+                     " FROM DUAL",
+                     {{"C", codigo}, {"E", empresa}, {"M", modelo}, {"V", versao}, {"A", ambiente}})
+            .AsString();
+    };
+    EXPECT_EQ(vigencia("2020.006", 3, "55", 1, "H"), "01/01/2021");
+    Db().Execute(insere,
+                 {{"C", "2020.006"}, {"E", 0}, {"M", "55"}, {"V", 1}, {"A", "H"}, {"D", "01/04/2021"}});
+    Db().Execute(insere,
+                 {{"C", "2020.006"}, {"E", 3}, {"M", "55"}, {"V", 1}, {"A", "H"}, {"D", "01/06/2026"}});
+    Db().Execute(insere,
+                 {{"C", "2020.006"}, {"E", 0}, {"M", "55"}, {"V", 1.1}, {"A", "P"}, {"D", "01/01/2022"}});
+    struct Case {
+        Variant codigo, empresa, modelo, versao, ambiente;
+        const char* data;
+    } cases[] = {
+        {"2020.006", 3, "55", 1, "H", "01/06/2026"},   {"2020.006", 1, "55", 1, "H", "01/04/2021"},
+        {"2020.006", 3, "55", 1.1, "P", "01/01/2022"}, {"2020.006", 3, "55", 1, "P", "01/01/2021"},
+        {"2020.006", 3, "65", 1, "H", "01/01/2021"},   {"2020.006", 3, "55", 1.1, "H", "01/01/2021"},
+        {"2023.004", 3, "55", 1, "H", "01/01/2021"},   {Variant(), 3, "55", 1, "H", "01/01/2021"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(vigencia(c.codigo, c.empresa, c.modelo, c.versao, c.ambiente), c.data)
+            << c.codigo.AsString() << " " << c.empresa.AsString() << " " << c.modelo.AsString() << " "
+            << c.versao.AsString() << " " << c.ambiente.AsString();
+    Db().Execute(insere,
+                 {{"C", "2020.006"}, {"E", 1}, {"M", "55"}, {"V", 1}, {"A", "H"}, {"D", "15/02/2025"}});
+    EXPECT_EQ(vigencia("2020.006", 1, "55", 1, "H"), "15/02/2025");
+    // Called on every row of a query over the table it reads.
+    EXPECT_EQ(Rows(Db(), "SELECT TO_CHAR(DURNA_PDV.DATAVIGENCIANOTATECNICA(CODIGO_NOTA, 3, MODELO_DOCUMENTO,"
+                         " VERSAO, AMBIENTE), 'DD/MM/YYYY') FROM DURNA_PDV.NOTA_TECNICA_VIGENCIA"
+                         " ORDER BY CODIGO_EMPRESA, VERSAO"),
+              (std::vector<std::string>{"01/06/2026", "01/01/2022", "01/06/2026", "01/06/2026"}));
+}
+
+// Called through a database link, a routine reads that database's rows; at home again, its own.
+TEST_F(Routines, RoutinesCalledThroughALinkReadTheLinkedDatabase) {
+    auto master = AddLinkedDatabase("MASTER");
+    const char* insere = "INSERT INTO DURNA_PDV.NOTA_TECNICA_VIGENCIA VALUES ('2020.006', 0, '55', 1, 'H',"
+                         " TO_DATE(:D, 'DD/MM/YYYY'))";
+    Db().Execute(insere, {{"D", "01/04/2021"}});
+    master->Execute(insere, {{"D", "01/09/2024"}});
+    master->Execute(
+        "INSERT INTO DURNA_FIS.REFORMA_TRIBUTARIA_VIGENCIA VALUES (TO_DATE('01/01/2026', 'DD/MM/YYYY'))");
+    auto vigencia = [](const std::string& link) {
+        return "TO_CHAR(DURNA_PDV.DATAVIGENCIANOTATECNICA" + link +
+               "('2020.006', 1, '55', 1, 'H'), 'DD/MM/YYYY')";
+    };
+    auto reforma = [](const std::string& link) {
+        return "DURNA_FIS.PKG_REFORMA_TRIBUTARIA_CONSUMO.REFORMA_TRIBUTARIA_ATIVA" + link +
+               "(DATE '2026-03-01')";
+    };
+    for (int vez = 0; vez < 2; ++vez) {
+        EXPECT_EQ(Value("SELECT " + vigencia("") + " FROM DUAL").AsString(), "01/04/2021") << vez;
+        EXPECT_EQ(Value("SELECT " + vigencia("@MASTER") + " FROM DUAL").AsString(), "01/09/2024") << vez;
+        EXPECT_EQ(Value("SELECT " + reforma("") + " FROM DUAL").AsInteger(9), 0) << vez;
+        EXPECT_EQ(Value("SELECT " + reforma("@MASTER") + " FROM DUAL").AsInteger(9), 1) << vez;
+    }
+    // Both on each row of one statement.
+    EXPECT_EQ(Rows(Db(), "SELECT " + vigencia("") + ", " + vigencia("@MASTER") + ", " + reforma("") + ", " +
+                             reforma("@MASTER") + " FROM DURNA_PDV.NOTA_TECNICA_VIGENCIA"),
+              std::vector<std::string>{"01/04/2021\t01/09/2024\t0\t1"});
+}
+
+// The consumption-tax reform switch of NF-e and CT-e: 1 on and after the first start stored, 0 before it,
+// for no date and while none is stored; without its table, the database's error, as on a first call.
+TEST_F(Routines, ReformSwitchFollowsTheFirstStart) {
+    const char* nomes[] = {"DURNA_FIS.PKG_REFORMA_TRIBUTARIA_CONSUMO.REFORMA_TRIBUTARIA_ATIVA",
+                           "DURNA_FIS.PKG_REFORMA_TRIBUTARIA_CONSUMO.REFORMA_TRIBUTARIA_ATIVA_CTE"};
+    auto ativa = [&](const char* nome, const Variant& data) {
+        return Value(std::string("SELECT ") + nome + "(:D) FROM DUAL", {{"D", data}}).AsInteger(9);
+    };
+    const Variant antes = Variant::DateTime(rtl::EncodeDate(2025, 12, 31));
+    const Variant inicio = Variant::DateTime(rtl::EncodeDate(2026, 1, 1));
+    const Variant depois = Variant::DateTime(rtl::EncodeDate(2026, 3, 15));
+    for (const char* nome : nomes)
+        EXPECT_EQ(ativa(nome, depois), 0) << nome;
+    Db().Execute(
+        "INSERT INTO DURNA_FIS.REFORMA_TRIBUTARIA_VIGENCIA VALUES (TO_DATE('01/07/2026', 'DD/MM/YYYY'))");
+    Db().Execute(
+        "INSERT INTO DURNA_FIS.REFORMA_TRIBUTARIA_VIGENCIA VALUES (TO_DATE('01/01/2026', 'DD/MM/YYYY'))");
+    for (const char* nome : nomes) {
+        EXPECT_EQ(ativa(nome, antes), 0) << nome;
+        EXPECT_EQ(ativa(nome, inicio), 1) << nome;
+        EXPECT_EQ(ativa(nome, depois), 1) << nome;
+        EXPECT_EQ(ativa(nome, Variant()), 0) << nome;
+    }
+    auto erro = [](db::driver::Connection& c, const char* nome) {
+        try {
+            c.Prepare(std::string("SELECT ") + nome + "(SYSDATE) FROM DUAL")->Step();
+        } catch (const db::driver::EngineError& e) {
+            return std::string(e.Message);
+        }
+        return std::string("no error");
+    };
+    auto outra = Connect("OUTRO");
+    Db().Execute("DROP TABLE DURNA_FIS.REFORMA_TRIBUTARIA_VIGENCIA");
+    for (const char* nome : nomes) {
+        const std::string primeiraVez = erro(*outra, nome);
+        EXPECT_NE(primeiraVez.find("ORA-00942"), std::string::npos) << primeiraVez;
+        EXPECT_EQ(erro(Db(), nome), primeiraVez) << nome;
+        EXPECT_EQ(erro(Db(), nome), primeiraVez) << nome;
     }
 }
 
