@@ -90,17 +90,18 @@ void RegisterPkgNotaFiscal(Connection& conn) {
                        {"MODELO_DOCUMENTO", ParamMode::In, false, {}},
                        {"VERSAO", ParamMode::In, false, {}},
                        {"AMBIENTE", ParamMode::In, false, {}}};
+    // The company is tested inside a CASE, so that the engine reads the note's rows in the order of its
+    // index (IX_NOTA_TECNICA_VIGENCIA) instead of seeking each company in a list it builds on every call; no
+    // row it keeps has a null company.
     vigencia.body = [](Connection& c, std::vector<Variant>& args) {
-        auto row = detail::FirstRow(
+        Variant data = detail::KeptFirstValue(
             c,
             "SELECT DATA_VIGENCIA FROM DURNA_PDV.NOTA_TECNICA_VIGENCIA"
-            " WHERE CODIGO_NOTA = :C AND CODIGO_EMPRESA IN (:E, 0)"
+            " WHERE CODIGO_NOTA = :C AND CASE WHEN CODIGO_EMPRESA IN (:E, 0) THEN 1 END = 1"
             " AND MODELO_DOCUMENTO = :M AND VERSAO = :V AND AMBIENTE = :A"
-            " ORDER BY CODIGO_EMPRESA DESC",
+            " ORDER BY CODIGO_EMPRESA DESC NULLS LAST",
             {{"C", args.at(0)}, {"E", args.at(1)}, {"M", args.at(2)}, {"V", args.at(3)}, {"A", args.at(4)}});
-        if (row && !(*row)[0].IsNull())
-            return (*row)[0];
-        return Variant::DateTime(rtl::EncodeDate(2021, 1, 1));
+        return data.IsNull() ? Variant::DateTime(rtl::EncodeDate(2021, 1, 1)) : data;
     };
     conn.RegisterRoutine(std::move(vigencia));
 

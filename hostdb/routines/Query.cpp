@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "platform/db/sqlite/KeptStatement.h"
 #include "platform/rtl/Math.h"
 
 namespace hostdb::detail {
@@ -23,6 +24,14 @@ std::optional<std::vector<rtl::Variant>> FirstRow(db::driver::Connection& conn, 
 rtl::Variant FirstValue(db::driver::Connection& conn, const std::string& sql, const Params& params) {
     auto row = FirstRow(conn, sql, params);
     return row ? (*row)[0] : rtl::Variant();
+}
+
+rtl::Variant KeptFirstValue(db::driver::Connection& conn, const char* sql,
+                            std::initializer_list<Bound> params) {
+    db::sqlite::KeptStatement stmt(conn, sql);
+    for (const Bound& p : params)
+        stmt->Bind(p.name, p.value);
+    return stmt->Step() ? stmt->Value(0) : rtl::Variant();
 }
 
 long long FirstInteger(db::driver::Connection& conn, const std::string& sql, const Params& params) {
@@ -65,10 +74,11 @@ db::driver::Routine Function(const std::string& name, std::vector<std::string> p
 db::driver::Routine ReformaTributariaAtiva(const std::string& name) {
     return Function(
         name, {"P_DATA"}, "NUMBER", [](db::driver::Connection& c, std::vector<rtl::Variant>& args) {
-            auto row = FirstRow(c, "SELECT MIN(DATA_INICIO) FROM DURNA_FIS.REFORMA_TRIBUTARIA_VIGENCIA");
-            if (!row || (*row)[0].IsNull() || args.at(0).IsNull())
+            const rtl::Variant inicio =
+                KeptFirstValue(c, "SELECT MIN(DATA_INICIO) FROM DURNA_FIS.REFORMA_TRIBUTARIA_VIGENCIA");
+            if (inicio.IsNull() || args.at(0).IsNull())
                 return rtl::Variant(0);
-            return rtl::Variant(args.at(0).AsFloat() >= (*row)[0].AsFloat() ? 1 : 0);
+            return rtl::Variant(args.at(0).AsFloat() >= inicio.AsFloat() ? 1 : 0);
         });
 }
 

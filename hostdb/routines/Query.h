@@ -1,6 +1,7 @@
 #pragma once
 // Small statement helpers for routine bodies.
 #include <cmath>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
@@ -18,6 +19,16 @@ std::optional<std::vector<rtl::Variant>> FirstRow(db::driver::Connection& conn, 
 // The first column of that row, or null; as an integer, 0 for no row or null.
 rtl::Variant FirstValue(db::driver::Connection& conn, const std::string& sql, const Params& params = {});
 long long FirstInteger(db::driver::Connection& conn, const std::string& sql, const Params& params = {});
+
+// A parameter of a kept statement, by its name.
+struct Bound {
+    const char* name;
+    const rtl::Variant& value;
+};
+// FirstValue of a statement a routine runs on every call, kept prepared on the connection between calls
+// (db::sqlite::KeptStatement): `sql` is a literal, which names it.
+rtl::Variant KeptFirstValue(db::driver::Connection& conn, const char* sql,
+                            std::initializer_list<Bound> params = {});
 
 // The session's user in upper case, as names are stored.
 std::string SessionUser(const db::driver::Connection& conn);

@@ -423,3 +423,8 @@ ALTER TABLE DURNA_NFE.PARAMETROS ADD (
     EDOC_TEMPO_CONEXAO NUMBER(7),
     EDOC_TEMPO_LEITURA NUMBER(7)
 );
+
+-- The TX2 statements ask a technical note's validity on every row: its rows for a model, version and
+-- environment, the companies in descending order (a company's own row before the one for every company).
+CREATE INDEX DURNA_PDV.IX_NOTA_TECNICA_VIGENCIA ON DURNA_PDV.NOTA_TECNICA_VIGENCIA
+    (CODIGO_NOTA, MODELO_DOCUMENTO, VERSAO, AMBIENTE, CODIGO_EMPRESA DESC);
