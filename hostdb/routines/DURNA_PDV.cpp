@@ -22,15 +22,43 @@ std::string DescricaoSituacaoCupom(const std::string& situacao) {
     return "";
 }
 
+namespace {
+
+// 10 to the number of decimals, exact as doubles.
+constexpr double kPotencias[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10};
+// Fewer units of the last decimal than this divide back into a double that printf writes as those very
+// digits, so they are written straight from the integer.
+constexpr double kUnidadesExatas = 1e15;
+
+} // namespace
+
 std::string FormataValorNFCe(double valor, int casas) {
     if (casas < 0 || casas > 10)
         casas = 2;
     // Half away from zero on the decimal value, with a point, as the server reads amounts.
-    const double fator = std::pow(10.0, casas);
-    const double arredondado = std::round(valor * fator + (valor >= 0 ? 1e-9 : -1e-9)) / fator;
-    char texto[64];
-    std::snprintf(texto, sizeof texto, "%.*f", casas, arredondado == 0 ? 0.0 : arredondado);
-    return texto;
+    const double fator = kPotencias[casas];
+    const double unidades = std::round(valor * fator + (valor >= 0 ? 1e-9 : -1e-9));
+    if (!(std::fabs(unidades) < kUnidadesExatas)) {
+        char texto[64];
+        std::snprintf(texto, sizeof texto, "%.*f", casas, unidades / fator);
+        return texto;
+    }
+    const auto inteiro = static_cast<long long>(unidades);
+    auto resto = static_cast<unsigned long long>(inteiro < 0 ? -inteiro : inteiro);
+    char texto[32];
+    char* const fim = texto + sizeof texto;
+    char* p = fim;
+    for (int i = 0; i < casas; ++i, resto /= 10)
+        *--p = static_cast<char>('0' + resto % 10);
+    if (casas > 0)
+        *--p = '.';
+    do {
+        *--p = static_cast<char>('0' + resto % 10);
+        resto /= 10;
+    } while (resto != 0);
+    if (inteiro < 0)
+        *--p = '-';
+    return std::string(p, fim);
 }
 
 void RegisterDurnaPdv(Connection& conn) {
