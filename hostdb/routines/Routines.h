@@ -28,7 +28,8 @@ void RegisterPkgPedido(db::driver::Connection& conn);
 // DURNA_PDV: receipt situation texts, receipt value and date texts, the payment indicator, SO_NUMERO.
 void RegisterDurnaPdv(db::driver::Connection& conn);
 std::string DescricaoSituacaoCupom(const std::string& situacao);
-// An amount as the receipts' TX2 writes it: a point and `casas` decimals, halves away from zero.
+// An amount as the receipts' TX2 writes it: a point and `casas` decimals (2 outside 0 to 10), halves away
+// from zero.
 std::string FormataValorNFCe(double valor, int casas);
 // DURNA_FIS.PKG_CTE (situation text, database cancellation) and REFORMA_TRIBUTARIA_ATIVA_CTE.
 void RegisterPkgCte(db::driver::Connection& conn);
