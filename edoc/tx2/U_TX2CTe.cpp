@@ -19,46 +19,15 @@ std::string UmaLinha(std::string sql) {
     return sql;
 }
 
-// Opens a query, runs `linha` on each row and closes it.
-template <class Linha> void Percorre(db::TQuery& q, Linha&& linha) {
-    rtl::ScopeExit fecha([&] { q.Close(); });
-    q.Open();
-    for (; !q.Eof(); q.Next())
-        linha(q);
-}
-
 // The id a lot row belongs to: its first column.
 int32_t Dono(const db::TDataSet& q) {
     return static_cast<int32_t>(q.Fields()[0]->AsInteger());
 }
 
-// The writer's lines straight into a row's fields, past the first `saltar`.
-class LinhasTX2 final : public rtl::TStrings {
-public:
-    LinhasTX2(CamposTX2& campos, int saltar) : campos_(campos), saltar_(saltar) {}
-    int Count() const override { return static_cast<int>(campos_.size()); }
-    std::string Get(int index) const override { return campos_.at(static_cast<size_t>(index)); }
-    void Insert(int index, const std::string& s) override {
-        if (saltar_ > 0) {
-            --saltar_;
-            return;
-        }
-        campos_.insert(campos_.begin() + index, s);
-    }
-    void Delete(int index) override { campos_.erase(campos_.begin() + index); }
-    void Clear() override { campos_.clear(); }
-
-private:
-    CamposTX2& campos_;
-    int saltar_;
-};
-
-// A row's field lines as the writer gives them; `dono` leaves out the first, the id the row belongs to.
+// A row's field lines as the writer gives them; `dono` leaves out the first column, the id the row belongs
+// to, and the last, its key, is never written.
 CamposTX2 Campos(const db::TDataSet& q, bool dono = true) {
-    CamposTX2 campos;
-    LinhasTX2 linhas(campos, dono ? 1 : 0);
-    adicionarCamposTX2(linhas, q);
-    return campos;
+    return camposTX2(q, dono ? 1 : 0, 1);
 }
 
 BlocoTX2 Bloco(const char* abre, const db::TDataSet& q, const char* fecha) {
@@ -72,15 +41,10 @@ BlocoTX2 BlocoOuObservacao(const char* abre, const db::TDataSet& q, const char* 
     return Bloco("incluirObsCont", q, "salvarObsCont");
 }
 
-void Acrescenta(rtl::TStrings& lista, const CamposTX2& campos) {
-    for (const std::string& linha : campos)
-        lista.Add(linha);
-}
-
 void Acrescenta(rtl::TStrings& lista, const std::vector<BlocoTX2>& blocos) {
     for (const BlocoTX2& b : blocos) {
         lista.Add(b.abre);
-        Acrescenta(lista, b.campos);
+        acrescentarCamposTX2(lista, b.campos);
         lista.Add(b.fecha);
     }
 }
@@ -178,7 +142,7 @@ void TTX2CTe::lerLote(LoteTX2CTe& lote) {
     auto doCTe = [&](const db::TDataSet& q) -> CTeDoLoteTX2& { return lote.CTe(Dono(q)); };
     try {
         defineLote(*Qr_ReformaTributariaAtivaCTE, ctes);
-        Percorre(*Qr_ReformaTributariaAtivaCTE, [&](const db::TDataSet& q) {
+        percorrerTX2(*Qr_ReformaTributariaAtivaCTE, [&](const db::TDataSet& q) {
             doCTe(q).reformaTributaria =
                 static_cast<int>(q.FieldByName("TRIBUTARIA_ATIVA")->Value().AsInteger(0));
         });
@@ -196,7 +160,7 @@ void TTX2CTe::lerLote(LoteTX2CTe& lote) {
         cabecalhoLote_->ParamByName("REFORMA_TRIBUTARIA_ATIVA").SetAsInteger(reforma);
         // the hash is formed for each CT-e: read at its build
         cabecalhoLote_->ParamByName("hashCSRT").SetValue(rtl::Variant());
-        Percorre(*cabecalhoLote_, [&](const db::TDataSet& q) {
+        percorrerTX2(*cabecalhoLote_, [&](const db::TDataSet& q) {
             if (camposCabecalho_.empty())
                 for (int i = 0; i + 1 < q.FieldCount(); ++i) {
                     const std::string& nome = q.Fields()[i]->FieldName();
@@ -209,7 +173,7 @@ void TTX2CTe::lerLote(LoteTX2CTe& lote) {
     }
     auto blocos = [&](db::TQuery& q, std::vector<BlocoTX2> CTeDoLoteTX2::*destino, auto&& bloco) {
         defineLote(q, ctes);
-        Percorre(q, [&](const db::TDataSet& r) { (doCTe(r).*destino).push_back(bloco(r)); });
+        percorrerTX2(q, [&](const db::TDataSet& r) { (doCTe(r).*destino).push_back(bloco(r)); });
     };
     auto cada = [](const char* abre, const char* fecha) {
         return [=](const db::TDataSet& r) { return Bloco(abre, r, fecha); };
@@ -224,7 +188,7 @@ void TTX2CTe::lerLote(LoteTX2CTe& lote) {
     blocos(*Q_TagsCTeSeguro, &CTeDoLoteTX2::seguros, cada("incluirseg", "salvarseg"));
     bool emitente = false;
     defineLote(*Q_CTeDocAnteeriorEmissor, ctes);
-    Percorre(*Q_CTeDocAnteeriorEmissor, [&](const db::TDataSet& r) {
+    percorrerTX2(*Q_CTeDocAnteeriorEmissor, [&](const db::TDataSet& r) {
         CTeDoLoteTX2& d = doCTe(r);
         if (!d.emitenteAnterior)
             d.emitenteAnterior = Campos(r);
@@ -236,7 +200,7 @@ void TTX2CTe::lerLote(LoteTX2CTe& lote) {
     blocos(*Q_TagsCTeDocMultimodal, &CTeDoLoteTX2::multimodais,
            cada("incluirinfCTeMultimodal", "salvarinfCTeMultimodal"));
     defineLote(*Q_TagsCTeComplemento, ctes);
-    Percorre(*Q_TagsCTeComplemento, [&](const db::TDataSet& r) {
+    percorrerTX2(*Q_TagsCTeComplemento, [&](const db::TDataSet& r) {
         doCTe(r).complementos.push_back(
             {Campos(r), static_cast<int32_t>(r.FieldByName("ID_CTE_COMPLEMENTO")->Value().AsInteger(0)), {}});
     });
@@ -248,7 +212,7 @@ void TTX2CTe::lerLote(LoteTX2CTe& lote) {
                 complementos[c.id] = &c;
     if (!complementos.empty()) {
         defineLote(*Q_TagsCTeComplementoCompPrest, ctes);
-        Percorre(*Q_TagsCTeComplementoCompPrest, [&](const db::TDataSet& r) {
+        percorrerTX2(*Q_TagsCTeComplementoCompPrest, [&](const db::TDataSet& r) {
             const auto c = complementos.find(Dono(r));
             if (c != complementos.end())
                 c->second->componentes.push_back(Bloco("incluircompComp", r, "salvarcompComp"));
@@ -264,7 +228,7 @@ void TTX2CTe::lerLote(LoteTX2CTe& lote) {
 
 void TTX2CTe::lerCSRT(LoteTX2CTe& lote) {
     defineLote(*csrt_, lote.CTes());
-    Percorre(*csrt_, [&](const db::TDataSet& q) {
+    percorrerTX2(*csrt_, [&](const db::TDataSet& q) {
         CTeDoLoteTX2& d = lote.CTe(Dono(q));
         d.csrt = q.FieldByName("CSRT_RESP_TECNICO")->AsString();
         d.chave = q.FieldByName("CHAVE_ACESSO")->AsString();
@@ -274,7 +238,7 @@ void TTX2CTe::lerCSRT(LoteTX2CTe& lote) {
 
 void TTX2CTe::lerEmails(LoteTX2CTe& lote) {
     defineLote(*Q_EnvEmail, lote.CTes());
-    Percorre(*Q_EnvEmail, [&](const db::TDataSet& q) {
+    percorrerTX2(*Q_EnvEmail, [&](const db::TDataSet& q) {
         lote.CTe(static_cast<int32_t>(q.FieldByName("ID_CTE")->AsInteger()))
             .emails.push_back({q.FieldByName("ENTIDADE")->AsString(),
                                q.FieldByName("ID_ENTIDADE")->AsString(), q.FieldByName("NOME")->AsString(),
@@ -345,7 +309,7 @@ void TTX2CTe::gerarTX2CTeCabecalho(TCTe& cte, LoteTX2CTe& lote, const std::strin
     rtl::TStrings& lista = *cte.CTe;
     lista.Add("incluirCTe");
     if (!doEnvio) {
-        Acrescenta(lista, d.cabecalho);
+        acrescentarCamposTX2(lista, d.cabecalho);
         lista.Add("salvarCTe");
         return;
     }
@@ -421,7 +385,7 @@ void TTX2CTe::gerarTX2CTeDocAnterior(TCTe& cte, const CTeDoLoteTX2& d) {
     if (!d.emitenteAnterior)
         return;
     cte.CTe->Add("incluiremiDocAnt");
-    Acrescenta(*cte.CTe, *d.emitenteAnterior);
+    acrescentarCamposTX2(*cte.CTe, *d.emitenteAnterior);
     Acrescenta(*cte.CTe, d.anteriores);
     cte.CTe->Add("salvaremiDocAnt");
 }
@@ -433,7 +397,7 @@ void TTX2CTe::gerarTX2CTeMultimodal(TCTe& cte, const CTeDoLoteTX2& d) {
 void TTX2CTe::gerarTX2CTeComplemento(TCTe& cte, const CTeDoLoteTX2& d) {
     for (const ComplementoTX2& c : d.complementos) {
         cte.CTe->Add("incluirinfCTeComp");
-        Acrescenta(*cte.CTe, c.campos);
+        acrescentarCamposTX2(*cte.CTe, c.campos);
         cte.CTe->Add("salvarinfCTeComp");
         if (c.id > 0)
             gerarTX2CTeCompComp(c, cte);

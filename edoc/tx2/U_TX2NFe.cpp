@@ -65,15 +65,6 @@ void DefineLote(db::TQuery& q, const std::string& texto, const std::vector<int32
                i < notas.size() ? rtl::Variant(notas[i]) : rtl::Variant());
 }
 
-// Opens a query, runs `linha` on each row and closes it.
-template <class Linha> void Percorre(db::TQuery& q, Linha&& linha) {
-    q.Close();
-    q.Open();
-    Fecha fecha(q);
-    for (; !q.Eof(); q.Next())
-        linha(q);
-}
-
 // Appends JuntaLinhas(texto): a value on one line only loses its edge blanks, with no copy made.
 void AcrescentaJuntandoLinhas(std::string& linha, const std::string& texto) {
     if (std::memchr(texto.data(), '\n', texto.size()) || std::memchr(texto.data(), '\r', texto.size())) {
@@ -87,12 +78,13 @@ void AcrescentaJuntandoLinhas(std::string& linha, const std::string& texto) {
         linha += texto;
 }
 
-// The writer's rule over every column but the last `chaves`: the key, and in a lot's rows the note after it.
-template <class Emite> void CamposDaLinha(const db::TDataSet& query, int chaves, Emite&& emite) {
+// The writer's rule over every column past the first `inicio` and before the last `chaves`: the key, and in
+// a lot's rows the document it belongs to.
+template <class Emite> void CamposDaLinha(const db::TDataSet& query, int inicio, int chaves, Emite&& emite) {
     const int n = query.FieldCount();
     // One line buffer for the whole row: a lot writes hundreds of thousands of fields.
     std::string linha;
-    for (int i = 0; i + chaves < n; ++i) {
+    for (int i = inicio; i + chaves < n; ++i) {
         const db::TField* f = query.Fields()[i];
         const std::string valor = f->AsString();
         // A null reads as an empty text, so only then is the field asked whether it is null.
@@ -105,28 +97,17 @@ template <class Emite> void CamposDaLinha(const db::TDataSet& query, int chaves,
     }
 }
 
-CamposTX2 Campos(const db::TDataSet& q, int chaves) {
-    CamposTX2 campos;
-    CamposDaLinha(q, chaves, [&](const std::string& linha) { campos.push_back(linha); });
-    return campos;
-}
-
 // The row as one part: its opening, its fields and its closing.
 CamposTX2 CamposDaParte(const char* grupo, const db::TDataSet& q) {
     CamposTX2 campos{std::string("INCLUIRPARTE=") + grupo};
-    CamposDaLinha(q, 1, [&](const std::string& linha) { campos.push_back(linha); });
+    CamposDaLinha(q, 0, 1, [&](const std::string& linha) { campos.push_back(linha); });
     campos.push_back(std::string("SALVARPARTE=") + grupo);
     return campos;
 }
 
-void Acrescenta(rtl::TStrings& lista, const CamposTX2& linhas) {
-    for (const std::string& l : linhas)
-        lista.Add(l);
-}
-
 void Parte(rtl::TStrings& lista, const char* grupo, const CamposTX2& campos) {
     lista.Add(std::string("INCLUIRPARTE=") + grupo);
-    Acrescenta(lista, campos);
+    acrescentarCamposTX2(lista, campos);
     lista.Add(std::string("SALVARPARTE=") + grupo);
 }
 
@@ -139,16 +120,16 @@ const std::vector<CamposTX2>* LinhasDoItem(const LinhasPorItem& porItem, int64_t
 void AcrescentaGruposDoItem(rtl::TStrings& lista, const GruposItensTX2& g, int64_t item, bool credPresumido) {
     if (const auto* di = LinhasDoItem(g.di, item)) {
         lista.Add("INCLUIRPARTE=DI");
-        Acrescenta(lista, di->front());
+        acrescentarCamposTX2(lista, di->front());
         if (const auto* adicoes = LinhasDoItem(g.adicoes, item))
             for (const auto& adicao : *adicoes)
-                Acrescenta(lista, adicao);
+                acrescentarCamposTX2(lista, adicao);
         lista.Add("SALVARPARTE=DI");
     }
     if (const auto* cred = credPresumido ? LinhasDoItem(g.credPresumido, item) : nullptr)
-        Acrescenta(lista, cred->front());
+        acrescentarCamposTX2(lista, cred->front());
     if (const auto* exportacao = LinhasDoItem(g.exportacao, item))
-        Acrescenta(lista, exportacao->front());
+        acrescentarCamposTX2(lista, exportacao->front());
     const auto drawback = g.drawback.find(item);
     const std::string* numero = drawback == g.drawback.end() ? nullptr : &drawback->second;
     if (const auto* indiretas = LinhasDoItem(g.exportacaoIndireta, item)) {
@@ -156,7 +137,7 @@ void AcrescentaGruposDoItem(rtl::TStrings& lista, const GruposItensTX2& g, int64
             lista.Add("INCLUIRPARTE=detExport");
             if (numero)
                 lista.Add("nDraw_I51=" + *numero);
-            Acrescenta(lista, indireta);
+            acrescentarCamposTX2(lista, indireta);
             lista.Add("SALVARPARTE=detExport");
         }
     } else if (numero) {
@@ -166,15 +147,34 @@ void AcrescentaGruposDoItem(rtl::TStrings& lista, const GruposItensTX2& g, int64
     }
     if (const auto* origens = LinhasDoItem(g.origemCombustivel, item))
         for (const auto& origem : *origens)
-            Acrescenta(lista, origem);
+            acrescentarCamposTX2(lista, origem);
     if (const auto* rastro = LinhasDoItem(g.rastro, item))
-        Acrescenta(lista, rastro->front());
+        acrescentarCamposTX2(lista, rastro->front());
 }
 
 } // namespace
 
 void adicionarCamposTX2(rtl::TStrings& lista, const db::TDataSet& query) {
-    CamposDaLinha(query, 1, [&](const std::string& linha) { lista.Add(linha); });
+    CamposDaLinha(query, 0, 1, [&](const std::string& linha) { lista.Add(linha); });
+}
+
+CamposTX2 camposTX2(const db::TDataSet& query, int inicio, int chaves) {
+    CamposTX2 campos;
+    CamposDaLinha(query, inicio, chaves, [&](const std::string& linha) { campos.push_back(linha); });
+    return campos;
+}
+
+void acrescentarCamposTX2(rtl::TStrings& lista, const CamposTX2& campos) {
+    for (const std::string& linha : campos)
+        lista.Add(linha);
+}
+
+void percorrerTX2(db::TQuery& q, const std::function<void(const db::TDataSet&)>& linha) {
+    q.Close();
+    Fecha fecha(q); // also when the open itself fails halfway
+    q.Open();
+    for (; !q.Eof(); q.Next())
+        linha(q);
 }
 
 void adicionarBlocoTX2(rtl::TStrings& lista, const std::string& abre, const db::TDataSet& query,
@@ -585,7 +585,7 @@ void TTX2NFe::lerLote(LoteTX2NFe& lote, const std::string& letra) {
         Fecha fecha(*csrt_);
         lote.csrt = csrt_->FieldByName("CSRT_RESP_TECNICO")->AsString();
     }
-    Percorre(*notasLote_, [&](const db::TDataSet& q) {
+    percorrerTX2(*notasLote_, [&](const db::TDataSet& q) {
         NotaDoLoteTX2& d = lote.Nota(static_cast<int32_t>(q.FieldByName("ID_NOTA_FISCAL")->AsInteger()));
         const rtl::Variant modelo = q.FieldByName("MODELO")->Value();
         d.modelo = modelo.IsNull() ? "55" : modelo.AsString();
@@ -595,7 +595,7 @@ void TTX2NFe::lerLote(LoteTX2NFe& lote, const std::string& letra) {
         d.identificacaoPerfil = q.FieldByName("IDENTIFICACAO_PERFIL")->AsString();
     });
     auto existe = [&](db::TQuery* q, int NotaDoLoteTX2::*flag) {
-        Percorre(*q, [&](const db::TDataSet& r) {
+        percorrerTX2(*q, [&](const db::TDataSet& r) {
             lote.Nota(NotaDaLinha(r)).*flag = r.Fields()[0]->IsNull() ? 0 : 1;
         });
     };
@@ -605,7 +605,7 @@ void TTX2NFe::lerLote(LoteTX2NFe& lote, const std::string& letra) {
     bool credPresumido = !nativo;
     if (nativo) {
         try {
-            Percorre(*Qr_ReformaTributariaAtiva, [&](const db::TDataSet& q) {
+            percorrerTX2(*Qr_ReformaTributariaAtiva, [&](const db::TDataSet& q) {
                 lote.Nota(NotaDaLinha(q)).reformaTributaria =
                     static_cast<int>(q.FieldByName("TRIBUTARIA_ATIVA")->Value().AsInteger(0));
             });
@@ -613,7 +613,7 @@ void TTX2NFe::lerLote(LoteTX2NFe& lote, const std::string& letra) {
             for (auto& [id, d] : lote.dados)
                 d.reformaTributaria = 0;
         }
-        Percorre(*credPresumido_, [&](const db::TDataSet& q) {
+        percorrerTX2(*credPresumido_, [&](const db::TDataSet& q) {
             const bool envia = q.Fields()[1]->Value().AsInteger(0) == 1;
             lote.credPresumidoPorEmpresa[q.Fields()[0]->AsFloat()] = envia;
             credPresumido = credPresumido || envia;
@@ -634,11 +634,11 @@ void TTX2NFe::lerLote(LoteTX2NFe& lote, const std::string& letra) {
         DefineLote(*Q_TagsNFeItem, tagsnfe::Itens(nativo, "IN " + ListaNotasSQL(ids.size())), ids);
         if (nativo)
             Define(*Q_TagsNFeItem, "REFORMA_TRIBUTARIA_ATIVA", reforma);
-        Percorre(*Q_TagsNFeItem, [&](const db::TDataSet& q) {
+        percorrerTX2(*Q_TagsNFeItem, [&](const db::TDataSet& q) {
             const int n = q.FieldCount();
             lidos[NotaDaLinha(q)].push_back({q.Fields()[n - 2]->AsFloat(),
                                              static_cast<int64_t>(q.Fields()[n - 3]->AsFloat()),
-                                             Campos(q, 3)});
+                                             camposTX2(q, 0, 3)});
             if (numero.empty())
                 numero = q.Fields()[0]->FieldName() + "=";
         });
@@ -656,8 +656,8 @@ void TTX2NFe::lerLote(LoteTX2NFe& lote, const std::string& letra) {
     }
     GruposItensTX2& g = lote.grupos;
     auto porItem = [](db::TQuery& q, LinhasPorItem& destino, const char* parte) {
-        Percorre(q, [&](const db::TDataSet& r) {
-            destino[ItemDaLinha(r)].push_back(parte ? CamposDaParte(parte, r) : Campos(r, 1));
+        percorrerTX2(q, [&](const db::TDataSet& r) {
+            destino[ItemDaLinha(r)].push_back(parte ? CamposDaParte(parte, r) : camposTX2(r, 0, 1));
         });
     };
     porItem(*Q_TagsNFeItemDI, g.di, nullptr);
@@ -668,13 +668,13 @@ void TTX2NFe::lerLote(LoteTX2NFe& lote, const std::string& letra) {
     porItem(*Q_DetExportIndireta, g.exportacaoIndireta, "ExportInd");
     porItem(*Q_TagsNFeItemIndicadorOrigemCombustivel, g.origemCombustivel, "LA18");
     porItem(*Q_TagsNfeItemRastro, g.rastro, "I80");
-    Percorre(*Q_buscaDrawBack, [&](const db::TDataSet& q) {
+    percorrerTX2(*Q_buscaDrawBack, [&](const db::TDataSet& q) {
         g.drawback[ItemDaLinha(q)] = q.FieldByName("numero_drawnback")->Value().AsString();
     });
     // What hangs from the notes: `chaves` is 1 where the note is the key, 2 where it follows the key.
     auto porNota = [&](db::TQuery& q, std::vector<CamposTX2> NotaDoLoteTX2::*destino, int chaves) {
-        Percorre(q, [&](const db::TDataSet& r) {
-            (lote.Nota(NotaDaLinha(r)).*destino).push_back(Campos(r, chaves));
+        percorrerTX2(q, [&](const db::TDataSet& r) {
+            (lote.Nota(NotaDaLinha(r)).*destino).push_back(camposTX2(r, 0, chaves));
         });
     };
     if (nativo)
@@ -703,10 +703,10 @@ void TTX2NFe::lerLote(LoteTX2NFe& lote, const std::string& letra) {
             Define(q, "EMPRESA", chave.first);
             Define(q, "MODELO_DOC", chave.second);
             Define(q, "AMBIENTE", letra);
-            Percorre(q, [&](const db::TDataSet& r) {
+            percorrerTX2(q, [&](const db::TDataSet& r) {
                 NotaDoLoteTX2& d = lote.Nota(NotaDaLinha(r));
                 (cartao ? d.cartoes : d.pagamentos)
-                    .push_back({Campos(r, 2), rtl::Trim(r.FieldByName("TPAG_YA02")->AsString())});
+                    .push_back({camposTX2(r, 0, 2), rtl::Trim(r.FieldByName("TPAG_YA02")->AsString())});
             });
         }
     }
@@ -804,7 +804,7 @@ void TTX2NFe::gerarTX2ItensNFe(TNFe& nota, const LoteTX2NFe& lote) {
     rtl::TStrings& lista = *nota.NFe;
     for (const auto& [item, campos] : d.itens) {
         lista.Add("INCLUIRITEM");
-        Acrescenta(lista, campos);
+        acrescentarCamposTX2(lista, campos);
         if (nativo)
             gerarTX2DFeReferenciadoItem(nota, static_cast<double>(item));
         AcrescentaGruposDoItem(lista, lote.grupos, item, credPresumido);
@@ -824,7 +824,7 @@ void TTX2NFe::gerarTX2DFeReferenciadoItem(TNFe& nota, double id_item_nota) {
 
 void TTX2NFe::gerarTX2GTA(TNFe& nota, const NotaDoLoteTX2& d) {
     if (!d.gta.empty())
-        Acrescenta(*nota.NFe, d.gta.front());
+        acrescentarCamposTX2(*nota.NFe, d.gta.front());
 }
 
 void TTX2NFe::gerarTX2Cobranca(TNFe& nota, const NotaDoLoteTX2& d) {
@@ -834,7 +834,7 @@ void TTX2NFe::gerarTX2Cobranca(TNFe& nota, const NotaDoLoteTX2& d) {
     for (const std::vector<CamposTX2>* linhas : {&d.fatura, &d.duplicatas})
         for (const CamposTX2& campos : *linhas) {
             lista.Add("INCLUIRCOBRANCA");
-            Acrescenta(lista, campos);
+            acrescentarCamposTX2(lista, campos);
             lista.Add("SALVARCOBRANCA");
             if (linhas == &d.fatura)
                 break; // the invoice's first row only
@@ -843,13 +843,13 @@ void TTX2NFe::gerarTX2Cobranca(TNFe& nota, const NotaDoLoteTX2& d) {
 
 void TTX2NFe::gerarTX2Exportacao(TNFe& nota, const NotaDoLoteTX2& d) {
     if (!d.exportacao.empty())
-        Acrescenta(*nota.NFe, d.exportacao.front());
+        acrescentarCamposTX2(*nota.NFe, d.exportacao.front());
 }
 
 void TTX2NFe::gerarTX2ObsCont(TNFe& nota, const NotaDoLoteTX2& d) {
     if (!nativo) {
         if (!d.obsCont.empty())
-            Acrescenta(*nota.NFe, d.obsCont.front());
+            acrescentarCamposTX2(*nota.NFe, d.obsCont.front());
         return;
     }
     for (const CamposTX2& campos : d.obsCont)
@@ -885,7 +885,7 @@ void TTX2NFe::gerarTX2NotasReferenciadas(TNFe& nota, const NotaDoLoteTX2& d) {
                 if (chave && !chave->IsNull())
                     InsereClausulaIn(33, rtl::Variant(chave->AsString()));
             }
-            Parte(*nota.NFe, "Nref", Campos(*q, 2));
+            Parte(*nota.NFe, "Nref", camposTX2(*q, 0, 2));
         }
     }
 }

@@ -17,6 +17,12 @@
 // Appends the current row: one "name=value" line per non-null column but the last, each value with its
 // lines trimmed and joined by single blanks.
 void adicionarCamposTX2(rtl::TStrings& lista, const db::TDataSet& query);
+// A row's field lines as the writer gives them, past its first `inicio` columns and before its last
+// `chaves` (the keys a lot's rows carry), kept to be added later.
+CamposTX2 camposTX2(const db::TDataSet& query, int inicio, int chaves);
+void acrescentarCamposTX2(rtl::TStrings& lista, const CamposTX2& campos);
+// Opens a query afresh, hands `linha` each row and closes it, also when `linha` raises.
+void percorrerTX2(db::TQuery& q, const std::function<void(const db::TDataSet&)>& linha);
 // The opening command, the current row's field lines and the closing command.
 void adicionarBlocoTX2(rtl::TStrings& lista, const std::string& abre, const db::TDataSet& query,
                        const std::string& fecha);
