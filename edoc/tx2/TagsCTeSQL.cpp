@@ -669,11 +669,12 @@ std::string Veiculos(const std::string& ctes) {
            ") THEN X.PLACA END xTexto_90,"
            " X.ID_CTE_VEICULO" +
            kChave +
-           " FROM (SELECT W.*, ROW_NUMBER() OVER (PARTITION BY W.ID_CTE ORDER BY W.ID_CTE_VEICULO) N"
-           " FROM DURNA_FIS.CTE_VEICULO W WHERE W.ID_CTE " +
+           " FROM DURNA_FIS.CTE_VEICULO X JOIN DURNA_FIS.CTE C ON C.ID_CTE = X.ID_CTE"
+           " WHERE X.ID_CTE " +
            ctes +
-           ") X JOIN DURNA_FIS.CTE C ON C.ID_CTE = X.ID_CTE"
-           " WHERE X.N <= 4 AND C.TIPO_CTE IN (0, 3) ORDER BY X.ID_CTE, " +
+           " AND C.TIPO_CTE IN (0, 3) AND (SELECT COUNT(*) FROM DURNA_FIS.CTE_VEICULO A"
+           " WHERE A.ID_CTE = X.ID_CTE AND A.ID_CTE_VEICULO < X.ID_CTE_VEICULO) < 4"
+           " ORDER BY X.ID_CTE, " +
            tpVeic + " DESC, X.ID_CTE_VEICULO";
 }
 
