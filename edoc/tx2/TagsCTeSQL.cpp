@@ -589,25 +589,16 @@ std::string Seguro(const std::string& ctes) {
            " ORDER BY S.ID_CTE, S.ID_CTE_SEGURO";
 }
 
-std::string DocAnteriorEmissor(const std::string& ctes) {
-    return "SELECT DOC.ID_CTE, " + Digitos("E.CPF_CNPJ") + " CNPJ_284, " + Parte("E", "ie") +
-           " IE_286, E.UF UF_287, E.NOME xNome_288, DOC.ORDEM" + kChave + " FROM " + DocsAnteriores(ctes) +
+std::string DocumentosAnteriores(const std::string& ctes) {
+    return "SELECT DOC.ID_CTE, CASE WHEN C.TIPO_SERVICO NOT IN (3, 4) AND E.ID_ENTIDADE IS NOT NULL THEN 1"
+           " ELSE 0 END EMITENTE, " +
+           Digitos("E.CPF_CNPJ") + " CNPJ_284, " + Parte("E", "ie") +
+           " IE_286, E.UF UF_287, E.NOME xNome_288, DOC.CHAVE_ACESSO chCTe_1410,"
+           " CASE WHEN C.TIPO_SERVICO = 4 THEN DOC.CHAVE_ACESSO END ChCTeMultimodal_1415, DOC.ORDEM" +
+           kChave + " FROM " + DocsAnteriores(ctes) +
            " JOIN DURNA_FIS.CTE C ON C.ID_CTE = DOC.ID_CTE"
-           " JOIN DURNA_VEN.ENTIDADE E ON E.ID_ENTIDADE = DOC.ID_ENTIDADE_EMISSOR"
-           " WHERE C.TIPO_SERVICO NOT IN (3, 4) AND DOC.CHAVE_ACESSO IS NOT NULL ORDER BY DOC.ID_CTE, "
-           "DOC.ORDEM";
-}
-
-std::string DocAnterior(const std::string& ctes) {
-    return std::string("SELECT DOC.ID_CTE, DOC.CHAVE_ACESSO chCTe_1410, DOC.ORDEM") + kChave + " FROM " +
-           DocsAnteriores(ctes) + " WHERE DOC.CHAVE_ACESSO IS NOT NULL ORDER BY DOC.ID_CTE, DOC.ORDEM";
-}
-
-std::string DocMultimodal(const std::string& ctes) {
-    return std::string("SELECT DOC.ID_CTE, DOC.CHAVE_ACESSO ChCTeMultimodal_1415, DOC.ORDEM") + kChave +
-           " FROM " + DocsAnteriores(ctes) +
-           " JOIN DURNA_FIS.CTE C ON C.ID_CTE = DOC.ID_CTE"
-           " WHERE C.TIPO_SERVICO = 4 AND DOC.CHAVE_ACESSO IS NOT NULL ORDER BY DOC.ID_CTE, DOC.ORDEM";
+           " LEFT JOIN DURNA_VEN.ENTIDADE E ON E.ID_ENTIDADE = DOC.ID_ENTIDADE_EMISSOR"
+           " WHERE DOC.CHAVE_ACESSO IS NOT NULL ORDER BY DOC.ID_CTE, DOC.ORDEM";
 }
 
 std::string Complemento(const std::string& ctes) {

@@ -26,9 +26,11 @@ std::string DocumentosOutros(const std::string& ctes);
 std::string Componentes(const std::string& ctes);
 std::string Carga(const std::string& ctes);
 std::string Seguro(const std::string& ctes);
-std::string DocAnteriorEmissor(const std::string& ctes);
-std::string DocAnterior(const std::string& ctes);
-std::string DocMultimodal(const std::string& ctes);
+// The previous documents with a key, in their order, as each block takes them: ID_CTE; EMITENTE, 1 when
+// the row's emitter may head the previous documents (an entity, and a service other than 3 and 4); the
+// emitter's CNPJ_284, IE_286, UF_287, xNome_288; the previous key chCTe_1410; the multimodal reference
+// ChCTeMultimodal_1415 (service 4); the order as key.
+std::string DocumentosAnteriores(const std::string& ctes);
 std::string Complemento(const std::string& ctes);
 // The components of the complements of `ctes`, by complement.
 std::string ComplementoComponentes(const std::string& ctes);

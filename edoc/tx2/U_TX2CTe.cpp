@@ -71,9 +71,8 @@ TTX2CTe::TTX2CTe(rtl::TComponent* owner) : rtl::TComponent(owner) {
     Q_TagsCTeCompPrest = criaLote("Q_TagsCTeCompPrest", tagscte::Componentes);
     Q_TagsCTeCarga = criaLote("Q_TagsCTeCarga", tagscte::Carga);
     Q_TagsCTeSeguro = criaLote("Q_TagsCTeSeguro", tagscte::Seguro);
-    Q_CTeDocAnteeriorEmissor = criaLote("Q_CTeDocAnteeriorEmissor", tagscte::DocAnteriorEmissor);
-    Q_CteDocAnterior = criaLote("Q_CteDocAnterior", tagscte::DocAnterior);
-    Q_TagsCTeDocMultimodal = criaLote("Q_TagsCTeDocMultimodal", tagscte::DocMultimodal);
+    // the previous emitter, the previous documents and the multimodal references come from the same rows
+    Q_CTeDocAnteriores = criaLote("Q_CTeDocAnteriores", tagscte::DocumentosAnteriores);
     Q_TagsCTeComplemento = criaLote("Q_TagsCTeComplemento", tagscte::Complemento);
     Q_TagsCTeComplementoCompPrest =
         criaLote("Q_TagsCTeComplementoCompPrest", tagscte::ComplementoComponentes);
@@ -186,19 +185,18 @@ void TTX2CTe::lerLote(LoteTX2CTe& lote) {
     blocos(*Q_TagsCTeCompPrest, &CTeDoLoteTX2::componentes, cada("incluirComp", "salvarComp"));
     blocos(*Q_TagsCTeCarga, &CTeDoLoteTX2::carga, cada("incluirinfQ", "salvarinfQ"));
     blocos(*Q_TagsCTeSeguro, &CTeDoLoteTX2::seguros, cada("incluirseg", "salvarseg"));
-    bool emitente = false;
-    defineLote(*Q_CTeDocAnteeriorEmissor, ctes);
-    percorrerTX2(*Q_CTeDocAnteeriorEmissor, [&](const db::TDataSet& r) {
+    // ID_CTE, EMITENTE, the emitter's four fields, the previous key, the multimodal key, the order
+    defineLote(*Q_CTeDocAnteriores, ctes);
+    percorrerTX2(*Q_CTeDocAnteriores, [&](const db::TDataSet& r) {
         CTeDoLoteTX2& d = doCTe(r);
-        if (!d.emitenteAnterior)
-            d.emitenteAnterior = Campos(r);
-        emitente = true;
+        if (!d.emitenteAnterior && r.Fields()[1]->AsInteger() == 1)
+            d.emitenteAnterior = camposTX2(r, 2, 3);
+        // written only under an emitter
+        d.anteriores.push_back({"incluiridDocAntEle", "salvaridDocAntEle", camposTX2(r, 6, 2)});
+        if (!r.Fields()[7]->IsNull())
+            d.multimodais.push_back(
+                {"incluirinfCTeMultimodal", "salvarinfCTeMultimodal", camposTX2(r, 7, 1)});
     });
-    // the previous documents go only under their emitter
-    if (emitente)
-        blocos(*Q_CteDocAnterior, &CTeDoLoteTX2::anteriores, cada("incluiridDocAntEle", "salvaridDocAntEle"));
-    blocos(*Q_TagsCTeDocMultimodal, &CTeDoLoteTX2::multimodais,
-           cada("incluirinfCTeMultimodal", "salvarinfCTeMultimodal"));
     defineLote(*Q_TagsCTeComplemento, ctes);
     percorrerTX2(*Q_TagsCTeComplemento, [&](const db::TDataSet& r) {
         doCTe(r).complementos.push_back(

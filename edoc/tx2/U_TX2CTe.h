@@ -25,9 +25,8 @@ public:
 
     // Q_TagsCTe and Q_TagsCTeVeiculos read one CT-e for its pre-send checks; the others read a lot.
     db::TQuery *Qr_ReformaTributariaAtivaCTE, *Q_TagsCTe, *Q_TagsCTeInfNFe, *Q_TagsCTeInfOutros,
-        *Q_TagsCTeCompPrest, *Q_TagsCTeCarga, *Q_TagsCTeSeguro, *Q_CTeDocAnteeriorEmissor, *Q_CteDocAnterior,
-        *Q_TagsCTeDocMultimodal, *Q_TagsCTeComplemento, *Q_TagsCTeComplementoCompPrest, *Q_TagsCTeValePedagio,
-        *Q_TagsCTeVeiculos, *Q_TagsCTeMotoristas;
+        *Q_TagsCTeCompPrest, *Q_TagsCTeCarga, *Q_TagsCTeSeguro, *Q_CTeDocAnteriores, *Q_TagsCTeComplemento,
+        *Q_TagsCTeComplementoCompPrest, *Q_TagsCTeValePedagio, *Q_TagsCTeVeiculos, *Q_TagsCTeMotoristas;
 
     // Fills the record's CTe list (which the caller frees) and its access key, and stores the text on
     // the CT-e.
