@@ -63,21 +63,28 @@ CampoCTe Nome(const char* nome, const std::string& x, const std::string& seExist
     return {nome, em(kHomologacao200), em(kHomologacao200), em(kHomologacao400)};
 }
 
+// The digits of a column that is often null (a party the CT-e has not, a number not filled in): the
+// routine is called only for a value.
+std::string DigitosDe(const std::string& x) {
+    return Quando(x + " IS NOT NULL", Digitos(x));
+}
+
 // A party's field by its kind, from the entity joined as `a`.
 std::string Parte(const std::string& a, const std::string& tipo) {
     if (tipo == "cnpj")
-        return Quando("NVL(" + a + ".TIPO_PESSOA, 'J') <> 'F'", Digitos(a + ".CPF_CNPJ"));
+        return Quando("NVL(" + a + ".TIPO_PESSOA, 'J') <> 'F'", DigitosDe(a + ".CPF_CNPJ"));
     if (tipo == "cpf")
-        return Quando(a + ".TIPO_PESSOA = 'F'", Digitos(a + ".CPF_CNPJ"));
+        return Quando(a + ".TIPO_PESSOA = 'F'", DigitosDe(a + ".CPF_CNPJ"));
     if (tipo == "ie")
-        return "CASE WHEN UPPER(TRIM(" + a + ".INSCRICAO_ESTADUAL)) = 'ISENTO' THEN 'ISENTO' ELSE " +
-               Digitos(a + ".INSCRICAO_ESTADUAL") + " END";
+        return "CASE WHEN " + a + ".INSCRICAO_ESTADUAL IS NULL THEN NULL WHEN UPPER(TRIM(" + a +
+               ".INSCRICAO_ESTADUAL)) = 'ISENTO' THEN 'ISENTO' ELSE " + Digitos(a + ".INSCRICAO_ESTADUAL") +
+               " END";
     if (tipo == "nome")
         return a + ".NOME";
     if (tipo == "fant")
         return a + ".NOME_FANTASIA";
     if (tipo == "fone")
-        return Digitos(a + ".FONE");
+        return DigitosDe(a + ".FONE");
     if (tipo == "lgr")
         return a + ".ENDERECO";
     if (tipo == "nro")
@@ -91,7 +98,7 @@ std::string Parte(const std::string& a, const std::string& tipo) {
     if (tipo == "xmun")
         return a + ".MUNICIPIO";
     if (tipo == "cep")
-        return Digitos(a + ".CEP");
+        return DigitosDe(a + ".CEP");
     if (tipo == "uf")
         return a + ".UF";
     if (tipo == "cpais")
@@ -436,7 +443,7 @@ std::vector<CampoCTe> CamposCabecalho() {
         So200("lota_307", Quando(kTipo03, "TO_CHAR(V.LOTACAO)")),
         So200("CIOT_1001", "V.CIOT"),
         Todos("xNome_354", "V.NOME_MOTORISTA_LOTACAO"),
-        Todos("cpf_355", Digitos("V.CPF_MOTORISTA_LOTACAO")),
+        Todos("cpf_355", DigitosDe("V.CPF_MOTORISTA_LOTACAO")),
         // complement key and interstate ICMS
         So200("chave_467", Quando("V.TIPO_CTE = 1", "V.CHAVE_CTE_COMPLEMENTADO")),
         Todos("vBCUFFim_676", Num("V.VALOR_BC_UF_FIM")),
