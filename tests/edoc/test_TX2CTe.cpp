@@ -3,6 +3,8 @@
 // vehicles taken and a key that was not generated.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -86,21 +88,22 @@ struct CasoReferencia {
     const char* arquivo;
 };
 
-// Each layout, the substitute, the complement and the multimodal CT-e, byte for byte; the text is stored
-// on the CT-e and every query is closed.
+// Each layout, the substitute, the complement and the multimodal CT-e, built with the tax reform on.
+const CasoReferencia kReferencias[] = {
+    {hostdb::kCTe200, "cte_200.tx2"},
+    {hostdb::kCTe300, "cte_300.tx2"},
+    {hostdb::kCTe300Simples, "cte_300_simples.tx2"},
+    {hostdb::kCTe400, "cte_400.tx2"},
+    {hostdb::kCTe400Substituto, "cte_400_substituto.tx2"},
+    {hostdb::kCTeComplemento, "cte_complemento.tx2"},
+    {hostdb::kCTeMultimodal, "cte_multimodal.tx2"},
+};
+
+// Byte for byte; the text is stored on the CT-e and every query is closed.
 TEST_F(TX2CTeTest, ReferenceFiles) {
     Db().Execute(
         "INSERT INTO DURNA_FIS.REFORMA_TRIBUTARIA_VIGENCIA VALUES (TO_DATE('01/01/2026', 'DD/MM/YYYY'))");
-    const CasoReferencia casos[] = {
-        {hostdb::kCTe200, "cte_200.tx2"},
-        {hostdb::kCTe300, "cte_300.tx2"},
-        {hostdb::kCTe300Simples, "cte_300_simples.tx2"},
-        {hostdb::kCTe400, "cte_400.tx2"},
-        {hostdb::kCTe400Substituto, "cte_400_substituto.tx2"},
-        {hostdb::kCTeComplemento, "cte_complemento.tx2"},
-        {hostdb::kCTeMultimodal, "cte_multimodal.tx2"},
-    };
-    for (const CasoReferencia& c : casos) {
+    for (const CasoReferencia& c : kReferencias) {
         SCOPED_TRACE(c.arquivo);
         const std::string tx2 = Gera(c.id);
         auto m = vcl::MatchDump(tx2, EsperadoCTe(c.arquivo));
@@ -205,6 +208,30 @@ TEST_F(TX2CTeTest, TheTechnicalResponsibleHash) {
     }
 }
 
+// With the reform switch off the IBS and CBS fields (ids 1580 to 1628) stay out and every other line is the
+// one the reference file has.
+TEST_F(TX2CTeTest, WithTheReformOffTheReferenceFilesLoseOnlyTheIBSAndCBSLines) {
+    size_t retiradas = 0;
+    for (const CasoReferencia& c : kReferencias) {
+        SCOPED_TRACE(c.arquivo);
+        std::ifstream arquivo(EsperadoCTe(c.arquivo));
+        std::string esperado, linha;
+        while (std::getline(arquivo, linha)) {
+            const size_t igual = linha.find('=');
+            const size_t traco = linha.rfind('_', igual);
+            const int id = igual != std::string::npos && traco != std::string::npos
+                               ? std::atoi(linha.substr(traco + 1, igual - traco - 1).c_str())
+                               : 0;
+            if (id >= 1580 && id <= 1628)
+                ++retiradas;
+            else
+                esperado += linha + "\n";
+        }
+        EXPECT_EQ(Gera(c.id), esperado);
+    }
+    EXPECT_GT(retiradas, 0u);
+}
+
 // When the reform switch fails the IBS and CBS fields stay out (the reference file of layout 4.00 has
 // them with the switch on).
 TEST_F(TX2CTeTest, AFailingReformSwitchLeavesTheReformOut) {
@@ -249,18 +276,19 @@ TEST_F(TX2CTeTest, AKeyNotGeneratedStopsTheBuild) {
 }
 
 // A lot opened on CT-e of every layout, in another order, with a CT-e that does not exist and without one
-// of those built: each CT-e gives the text and the e-mail findings it gives built alone, with or without the
-// hash, and the one outside the lot builds as a lot of its own.
+// of those built: each CT-e gives the text and the e-mail findings it gives built alone, with the tax reform
+// off and on, with or without the hash, and the one outside the lot builds as a lot of its own.
 TEST_F(TX2CTeTest, ACTeInALotGivesTheTextItHasAlone) {
-    Db().Execute(
-        "INSERT INTO DURNA_FIS.REFORMA_TRIBUTARIA_VIGENCIA VALUES (TO_DATE('01/01/2026', 'DD/MM/YYYY'))");
     const std::vector<int> ctes = {hostdb::kCTeMultimodal,    hostdb::kCTe200,        hostdb::kCTeComplemento,
                                    hostdb::kCTe400Substituto, hostdb::kCTe300Simples, hostdb::kCTe200Simples,
                                    hostdb::kCTe300,           hostdb::kCTe400};
     std::string achados;
     gerador->destinatariosEmail = [&](const std::string& texto, vcl::TColor) { achados += texto + "\n"; };
-    for (bool hash : {false, true}) {
-        SCOPED_TRACE(hash ? "hash" : "no hash");
+    for (const auto& [reforma, hash] : {std::pair{false, false}, {true, false}, {true, true}}) {
+        SCOPED_TRACE(std::string(reforma ? "reform" : "no reform") + (hash ? ", hash" : ", no hash"));
+        if (reforma)
+            Db().Execute("INSERT INTO DURNA_FIS.REFORMA_TRIBUTARIA_VIGENCIA VALUES (TO_DATE('01/01/2026', "
+                         "'DD/MM/YYYY'))");
         Db().Execute("UPDATE DURNA_NFE.PARAMETROS SET ENVIA_HASH_RESP_TECNICO = :H, CSRT_RESP_TECNICO ="
                      " 'G8063VRTNDMO886SFNK5LDUDEI24XJ22YIPO' WHERE CODIGO_EMPRESA = 1",
                      {{"H", hash ? 1 : 0}});
@@ -272,6 +300,7 @@ TEST_F(TX2CTeTest, ACTeInALotGivesTheTextItHasAlone) {
             sozinho[id].second = achados;
         }
         EXPECT_EQ(sozinho[hostdb::kCTe400].first.find("HASHCSRT_476=") != std::string::npos, hash);
+        EXPECT_EQ(sozinho[hostdb::kCTe400].first.find("CST_1580=") != std::string::npos, reforma);
         gerador->iniciarLoteTX2({hostdb::kCTe400, 999, hostdb::kCTe200Simples, hostdb::kCTe300,
                                  hostdb::kCTeComplemento, hostdb::kCTe200, hostdb::kCTe300Simples,
                                  hostdb::kCTeMultimodal});
