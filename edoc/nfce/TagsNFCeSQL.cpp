@@ -34,19 +34,28 @@ std::string EmListaNFCe(const std::string& coluna, char lista) {
 
 // The items' sum of item columns added ('+') or taken away ('-'), 0 without items: an item lacking one of
 // the columns counts for none of them, as in the sum of each item's result, and the arithmetic is done on
-// the sums rather than on every item.
+// the sums rather than on every item. Most often every item has them all, and the sums are the columns'
+// own, which the other totals share; only otherwise are the items read again, summed without those.
 std::string SomaItensNFCe(const std::vector<std::pair<char, const char*>>& termos) {
-    std::string todas;
-    for (const auto& [sinal, coluna] : termos)
-        todas += std::string(todas.empty() ? "" : " AND ") + "I." + coluna + " IS NOT NULL";
-    std::string soma;
-    for (const auto& [sinal, coluna] : termos) {
-        if (!soma.empty())
-            soma += std::string(" ") + sinal + " ";
-        soma += termos.size() == 1 ? std::string("SUM(I.") + coluna + ")"
-                                   : "SUM(CASE WHEN " + todas + " THEN I." + coluna + " END)";
-    }
-    return "NVL(" + soma + ", 0)";
+    auto soma = [&](const char* item, bool todasNaLinha) {
+        std::string todas;
+        for (const auto& [sinal, coluna] : termos)
+            todas += std::string(todas.empty() ? "" : " AND ") + item + "." + coluna + " IS NOT NULL";
+        std::string s;
+        for (const auto& [sinal, coluna] : termos) {
+            if (!s.empty())
+                s += std::string(" ") + sinal + " ";
+            s += todasNaLinha ? "SUM(CASE WHEN " + todas + " THEN " + item + "." + coluna + " END)"
+                              : std::string("SUM(") + item + "." + coluna + ")";
+        }
+        return std::pair{"NVL(" + s + ", 0)", todas};
+    };
+    const auto [direta, todas] = soma("I", false);
+    if (termos.size() == 1)
+        return direta;
+    return "CASE WHEN COUNT(CASE WHEN " + todas + " THEN 1 END) = COUNT(*) THEN " + direta +
+           " ELSE (SELECT " + soma("S", true).first +
+           " FROM DURNA_PDV.CUPOM_ITEM S WHERE S.ID_CUPOM = :P_ID_CUPOM) END";
 }
 
 // The terms of the note's total: the goods less the discounts, plus the ST, the surcharges and the IPI.
@@ -257,13 +266,13 @@ std::string Cabecalho(bool nativo) {
            " CASE WHEN :PTIPO_ENVIO = 'NFE' THEN P.VERSAO_XML ELSE P.VERSAO_XML_NFCE END VERSAO_A02,"
            " SUBSTR(E.CODIGO_MUNICIPIO_IBGE, 1, 2) CUF_B02,"
            " NVL(C.SENHA_CHAVE_ACESSO, TO_CHAR(C.ID_CUPOM)) CNF_B03,"
-           " (SELECT MIN(SUBSTR(N.CODIGO || ' ' || N.DESCRICAO, 1, 60)) FROM (SELECT"
-           " CODIGO_NATUREZA_OPERACAO CODIGO, DESCRICAO_NATUREZA_OPERACAO DESCRICAO, SUM(VALOR_TOTAL) TOTAL"
+           // The nature with the largest total, the first text among equal ones, from one grouping of the
+           // items rather than a second one for the largest total.
+           " (SELECT SUBSTR(CODIGO_NATUREZA_OPERACAO || ' ' || DESCRICAO_NATUREZA_OPERACAO, 1, 60)"
            " FROM DURNA_PDV.CUPOM_ITEM WHERE ID_CUPOM = :P_ID_CUPOM"
-           " GROUP BY CODIGO_NATUREZA_OPERACAO, DESCRICAO_NATUREZA_OPERACAO) N WHERE N.TOTAL = (SELECT "
-           "MAX(T.TOTAL)"
-           " FROM (SELECT SUM(VALOR_TOTAL) TOTAL FROM DURNA_PDV.CUPOM_ITEM WHERE ID_CUPOM = :P_ID_CUPOM"
-           " GROUP BY CODIGO_NATUREZA_OPERACAO, DESCRICAO_NATUREZA_OPERACAO) T)) NATOP_B04,"
+           " GROUP BY CODIGO_NATUREZA_OPERACAO, DESCRICAO_NATUREZA_OPERACAO HAVING SUM(VALOR_TOTAL) IS NOT "
+           "NULL"
+           " ORDER BY SUM(VALOR_TOTAL) DESC, 1 FETCH FIRST 1 ROWS ONLY) NATOP_B04,"
            " CASE WHEN :PVERSAO_XML_NFE = '3.10' THEN DURNA_PDV.RETORNA_FORMA_PGTO_NFCE(C.ID_CUPOM) END "
            "INDPAG_B05,"
            " C.CODIGO_MODELO_DOCUMENTO MOD_B06,"

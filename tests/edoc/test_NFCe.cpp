@@ -809,6 +809,49 @@ TEST_F(NFCeTest, TX2ItensNumeradosPelaSequencia) {
                          "CPROD_I02=7002", "XPROD_I04=Feijao carioca 1kg"}));
 }
 
+// The header's nature of operation is the code, a blank and the name of the nature with the largest summed
+// item total (not the largest item), the first text among equal sums, cut at 60 characters; a nature whose
+// total is unknown is never the largest.
+TEST_F(NFCeTest, TX2NaturezaDeMaiorTotal) {
+    struct Item {
+        const char* codigo;
+        std::string nome;
+        rtl::Variant total;
+    };
+    const std::string longa(58, 'x');
+    const struct {
+        Item itens[3]; // the items 7002, 7003 and 7004
+        std::string natureza;
+    } casos[] = {
+        {{{"5102", "Venda", 16.90}, {"5405", "Venda ST", 9.99}, {"5405", "Venda ST", 12.50}},
+         "NATOP_B04=5405 Venda ST"},
+        {{{"5405", "Zeta", 10}, {"5102", "Beta", 10}, {"5102", "Alfa", 10}}, "NATOP_B04=5102 Alfa"},
+        {{{"0001", "Aaa", rtl::Variant()}, {"5102", "Venda", 1}, {"5405", "Venda ST", 2}},
+         "NATOP_B04=5405 Venda ST"},
+        {{{"5102", longa, 1}, {"5102", longa, 1}, {"5405", "Venda ST", 1}},
+         "NATOP_B04=5102 " + longa.substr(0, 55)},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.natureza);
+        const char* produtos[] = {"7002", "7003", "7004"};
+        for (int i = 0; i < 3; ++i)
+            Db().Execute("UPDATE DURNA_PDV.CUPOM_ITEM SET CODIGO_NATUREZA_OPERACAO = :C,"
+                         " DESCRICAO_NATUREZA_OPERACAO = :N, VALOR_TOTAL = :T"
+                         " WHERE ID_CUPOM = 2 AND CODIGO_PRODUTO = :P",
+                         {{"C", c.itens[i].codigo},
+                          {"N", c.itens[i].nome},
+                          {"T", c.itens[i].total},
+                          {"P", produtos[i]}});
+        rtl::TStringList l;
+        l.SetText(TX2(2));
+        const std::vector<std::string> v = l.ToVector();
+        const auto natureza = std::find_if(
+            v.begin(), v.end(), [](const std::string& x) { return x.rfind("NATOP_B04=", 0) == 0; });
+        ASSERT_NE(natureza, v.end());
+        EXPECT_EQ(*natureza, c.natureza);
+    }
+}
+
 // A sale through an intermediary (the receipt's order category) says so in the header, pays to the
 // intermediary's CNPJ and names it in its own part; while the payment gate of NT 2020.006 is closed the
 // header's indicator goes again and nothing names an intermediary.
