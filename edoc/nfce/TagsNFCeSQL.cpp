@@ -395,7 +395,8 @@ std::string Totais(bool nativo) {
            " END VBC_W03, " +
            ValorNFCe("NVL(SUM(CASE WHEN " + EmListaNFCe("I.ICMS_CST", 'A') + " THEN I.ICMS_VALOR END), 0)") +
            " VICMS_W04, " +
-           ValorNFCe("NVL(SUM(CASE WHEN " + EmListaNFCe("I.ICMS_CST", 'B') +
+           // Most items have no ST base, and a zero adds nothing: the list is compared only for one that has.
+           ValorNFCe("NVL(SUM(CASE WHEN I.ICMS_ST_BASE_CALCULO <> 0 AND " + EmListaNFCe("I.ICMS_CST", 'B') +
                      " THEN I.ICMS_ST_BASE_CALCULO END), 0)") +
            " VBCST_W05, " + ValorNFCe("NVL(SUM(I.ICMS_ST_VALOR), 0)") + " VST_W06," + " CASE WHEN " +
            layout4 + " THEN '0.00' END VFCPST_W06A," + " CASE WHEN " + layout4 +
@@ -422,9 +423,11 @@ std::string Totais(bool nativo) {
            " WHERE I.ID_CUPOM = :P_ID_CUPOM";
 }
 
-std::string Itens(bool layout3, bool nativo) {
+std::string Itens(bool layout3, bool nativo, bool ipi) {
     auto em = [](char lista) { return EmListaNFCe("I.ICMS_CST", lista); };
-    const std::string so4 = layout3 ? "1 = 0" : "1 = 1";
+    // Columns that would be null on every item are left out: a null writes no line.
+    auto so4 = [&](const std::string& coluna) { return layout3 ? std::string() : coluna; };
+    auto comIpi = [&](const std::string& coluna) { return ipi ? coluna : std::string(); };
     // CST 01 and 02 and any outside 01 to 04 and 06 to 09: any but 03, 04 and 06 to 09; with the value,
     // 03 too.
     const std::vector<std::string> semBase = {"03", "04", "06", "07", "08", "09"};
@@ -433,7 +436,6 @@ std::string Itens(bool layout3, bool nativo) {
     const std::string pisValor = ForaDaListaNFCe("I.PIS_CST", semValor);
     const std::string cofinsNormal = ForaDaListaNFCe("I.COFINS_CST", semBase);
     const std::string cofinsValor = ForaDaListaNFCe("I.COFINS_CST", semValor);
-    const std::string ipi = "C.TIPO_NOTA <> 'NFCE'";
     // The Simples Nacional codes with an ICMS credit.
     const std::string credito = NaListaNFCe("I.ICMS_CST", {"101", "201", "900"});
     return "SELECT " + std::string(layout3 ? "' '" : "I.CODIGO_BARRA") +
@@ -444,23 +446,19 @@ std::string Itens(bool layout3, bool nativo) {
            " FROM DURNA_PDV.CUPOM_ITEM Y WHERE Y.ID_CUPOM = :P_ID_CUPOM)"
            " THEN 'NOTA FISCAL EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL'"
            " ELSE I.DESCRICAO END XPROD_I04,"
-           " CASE WHEN I.CODIGO_NCM = '99' THEN I.CODIGO_NCM ELSE LPAD(REPLACE(I.CODIGO_NCM, '.', ''), 8, "
-           "'0') END"
-           " NCM_I05,"
+           // An NCM of 8 characters without dots is already as sent.
+           " CASE WHEN I.CODIGO_NCM = '99' OR (I.CODIGO_NCM LIKE '________' AND I.CODIGO_NCM NOT LIKE '%.%')"
+           " THEN I.CODIGO_NCM ELSE LPAD(REPLACE(I.CODIGO_NCM, '.', ''), 8, '0') END NCM_I05,"
            // Most items have no CEST: the text functions run only for one that has.
            " CASE WHEN I.CODIGO_CEST IS NOT NULL THEN LPAD(REPLACE(I.CODIGO_CEST, '.', ''), 7, '0') END"
-           " CEST_I05c,"
-           " CASE WHEN " +
-           so4 +
-           " THEN I.CODIGO_BENEFICIO_ICMS END cBenef_I05f,"
+           " CEST_I05c," +
+           so4(" I.CODIGO_BENEFICIO_ICMS cBenef_I05f,") +
            " I.CODIGO_NATUREZA_OPERACAO CFOP_I08,"
            " I.CODIGO_UNIDADE_MEDIDA UCOM_I09, " +
            ValorNFCe("I.QUANTIDADE", 4) + " QCOM_I10, " + ValorNFCe("I.VALOR_UNITARIO") + " VUNCOM_I10A, " +
-           ValorNFCe("I.VALOR_BRUTO") + " VPROD_I11," + " CASE WHEN " + so4 +
-           " THEN I.CODIGO_BARRA END cEANTrib_I12,"
-           " I.CODIGO_UNIDADE_MEDIDA UTRIB_I13, " +
-           ValorNFCe("I.QUANTIDADE", 4) + " QTRIB_I14, " + ValorNFCe("I.VALOR_UNITARIO") + " VUNTRIB_I14A, " +
-           "CASE WHEN " +
+           ValorNFCe("I.VALOR_BRUTO") + " VPROD_I11," + so4(" I.CODIGO_BARRA cEANTrib_I12,") +
+           " I.CODIGO_UNIDADE_MEDIDA UTRIB_I13, " + ValorNFCe("I.QUANTIDADE", 4) + " QTRIB_I14, " +
+           ValorNFCe("I.VALOR_UNITARIO") + " VUNTRIB_I14A, " + "CASE WHEN " +
            // The in-process manager writes a stored origin 9 as it is for a taxed item of a company
            // outside regime 4.
            (nativo ? "E.REGIME_TRIBUTARIO <> 4 AND I.ICMS_BASE_CALCULO > 0 AND " + em('A') +
@@ -510,33 +508,16 @@ std::string Itens(bool layout3, bool nativo) {
            credito + " THEN " + ValorNFCe("I.ICMS_ALIQUOTA") +
            " END PCREDSN_N29,"
            " CASE WHEN I.ICMS_VALOR <> 0 AND " +
-           credito + " THEN " + ValorNFCe("I.ICMS_VALOR") +
-           " END VCREDICMSSN_N30,"
-           " CASE WHEN " +
-           so4 + " AND I.VALOR_DESONERACAO_BENEFICIO > 0 AND " + em('G') + " THEN " +
-           ValorNFCe("I.VALOR_DESONERACAO_BENEFICIO") +
-           " END vICMSDeson_N28a,"
-           " CASE WHEN " +
-           so4 + " AND ((I.VALOR_DESONERACAO_BENEFICIO > 0 AND " + em('H') +
-           ") OR"
-           " (I.CODIGO_BENEFICIO_ICMS IS NOT NULL AND I.VALOR_DESONERACAO_BENEFICIO > 0 AND "
-           "I.ICMS_MODALIDADE IS NOT"
-           " NULL)) THEN I.ICMS_MODALIDADE END MOTDESICMS_N28,"
-           " CASE WHEN " +
-           ipi +
-           " THEN '999' END CENQ_O06,"
-           " CASE WHEN " +
-           ipi +
-           " AND I.IPI_VALOR > 0 THEN SUBSTR(LPAD(I.IPI_CST, 2, '0'), 1, 2) END CST_O09,"
-           " CASE WHEN " +
-           ipi + " THEN " + ValorNFCe("I.IPI_BASE_CALCULO") +
-           " END vBC_O10,"
-           " CASE WHEN " +
-           ipi + " THEN " + ValorNFCe("I.IPI_ALIQUOTA") +
-           " END pIPI_O13,"
-           " CASE WHEN " +
-           ipi + " THEN " + ValorNFCe("I.IPI_VALOR") +
-           " END vIPI_O14,"
+           credito + " THEN " + ValorNFCe("I.ICMS_VALOR") + " END VCREDICMSSN_N30," +
+           so4(" CASE WHEN I.VALOR_DESONERACAO_BENEFICIO > 0 AND " + em('G') + " THEN " +
+               ValorNFCe("I.VALOR_DESONERACAO_BENEFICIO") + " END vICMSDeson_N28a," +
+               " CASE WHEN (I.VALOR_DESONERACAO_BENEFICIO > 0 AND " + em('H') +
+               ") OR (I.CODIGO_BENEFICIO_ICMS IS NOT NULL AND I.VALOR_DESONERACAO_BENEFICIO > 0 AND"
+               " I.ICMS_MODALIDADE IS NOT NULL) THEN I.ICMS_MODALIDADE END MOTDESICMS_N28,") +
+           comIpi(" '999' CENQ_O06, CASE WHEN I.IPI_VALOR > 0 THEN SUBSTR(LPAD(I.IPI_CST, 2, '0'), 1, 2) END"
+                  " CST_O09, " +
+                  ValorNFCe("I.IPI_BASE_CALCULO") + " vBC_O10, " + ValorNFCe("I.IPI_ALIQUOTA") +
+                  " pIPI_O13, " + ValorNFCe("I.IPI_VALOR") + " vIPI_O14,") +
            " I.PIS_CST CST_Q06,"
            " CASE WHEN " +
            pisNormal + " THEN " + ValorNFCe("I.PIS_BASE_CALCULO") +
@@ -646,7 +627,7 @@ const char* const Extra = "SELECT DURNA_PDV.FORMAT_VALOR_NFCE(NVL(VALOR_TROCO, 0
 const char* const ExisteCST900 = "SELECT MAX(ID_CUPOM) EXISTE FROM DURNA_PDV.CUPOM_ITEM"
                                  " WHERE ID_CUPOM = :P_ID_CUPOM AND ICMS_CST = '900'";
 
-std::string ContextoCupom() {
+std::string ContextoCupom(bool nativo) {
     auto vigencia = [](const char* nota, const char* modelo, const char* versao, const char* nome) {
         return std::string(" DURNA_PDV.DATAVIGENCIANOTATECNICA('") + nota + "', C.CODIGO_EMPRESA, " + modelo +
                ", " + versao + ", :AMBIENTE) " + nome + ",";
@@ -658,8 +639,9 @@ std::string ContextoCupom() {
            vigencia("2020.006", modeloCupom, "1.10", "V110_CUPOM") +
            vigencia("2020.006", modeloEFD, "1.00", "V100") + vigencia("2020.006", modeloEFD, "1.10", "V110") +
            vigencia("2020.006", modeloEFD, "1.20", "V120") +
-           vigencia("2023.004", modeloEFD, "1.11", "V2023") +
-           " SYSDATE AGORA FROM DURNA_PDV.CUPOM C"
+           (nativo ? vigencia("2023.004", modeloEFD, "1.11", "V2023") : std::string()) +
+           " CASE WHEN C.TIPO_NOTA <> 'NFCE' THEN 1 ELSE 0 END IPI_ITENS, SYSDATE AGORA FROM DURNA_PDV.CUPOM "
+           "C"
            " LEFT JOIN DURNA_PDV.MODELO_DOCUMENTO_EFD M ON M.ID_MODELO_DOCUMENTO_EFD = "
            "C.ID_MODELO_DOCUMENTO_EFD"
            // A receipt without a category has the category 0's, as the category lookups give.

@@ -17,8 +17,9 @@ std::string Cabecalho(bool nativo);
 // Totals (Q_TagsNFCe_Soma_Totais): :P_ID_CUPOM, :PVERSAO_XML_NFE.
 std::string Totais(bool nativo);
 // Items (Q_TagsNFCeItem), in layout 3 or 4, in item order: :P_ID_CUPOM, :AMBIENTE. The item number is
-// not a column: the key is the item's SEQUENCIAL_INS, which the builder counts the number from.
-std::string Itens(bool layout3, bool nativo);
+// not a column: the key is the item's SEQUENCIAL_INS, which the builder counts the number from. `ipi`:
+// the receipt is an NF-e (its TIPO_NOTA is not "NFCE"), whose items carry the IPI group.
+std::string Itens(bool layout3, bool nativo, bool ipi);
 // Payments (Q_ParteNFCe): :P_ID_CUPOM, :PVERSAO_XML, :ENVIOU_B25C, :CNPJ_INTERMED, :GATE_110, :GATE_120;
 // the in-process manager's also :GATE_2023 (NT 2023.004 1.11).
 std::string Pagamentos(bool nativo);
@@ -31,9 +32,10 @@ extern const char* const ReformaTributariaAtiva;
 
 // What the TX2 reads of the receipt once (Q_ContextoNFCe): its order category's CNPJ_INTERMEDIADOR and
 // IDENTIFICACAO_PERFIL, its EMAIL, the dates from which the technical notes apply to its company in the
-// environment, and the database's now (AGORA). V110_CUPOM: NT 2020.006 version 1.10 for the model code the
-// receipt keeps (65 when none); V100, V110, V120: its versions 1.00, 1.10 and 1.20, and V2023: NT 2023.004
-// version 1.11, for the code of the receipt's EFD model (65 when none). :P_ID_CUPOM, :AMBIENTE.
-std::string ContextoCupom();
+// environment, whether its items carry the IPI group (IPI_ITENS 1: its TIPO_NOTA is not "NFCE") and the
+// database's now (AGORA). V110_CUPOM: NT 2020.006 version 1.10 for the model code the receipt keeps (65
+// when none); V100, V110, V120: its versions 1.00, 1.10 and 1.20, and, for the in-process manager, V2023:
+// NT 2023.004 version 1.11, for the code of the receipt's EFD model (65 when none). :P_ID_CUPOM, :AMBIENTE.
+std::string ContextoCupom(bool nativo);
 
 } // namespace tagsnfce

@@ -41,7 +41,7 @@ TTX2NFCe::TTX2NFCe(rtl::TComponent* owner, bool nativo) : rtl::TComponent(owner)
     Q_TagsNFCeItem = consulta("Q_TagsNFCeItem", "");
     Q_ParteNFCe = consulta("Q_ParteNFCe", tagsnfce::Pagamentos(Nativo));
     Q_TagsNFCeExtra = consulta("Q_TagsNFCeExtra", tagsnfce::Extra);
-    Q_ContextoNFCe = consulta("Q_ContextoNFCe", tagsnfce::ContextoCupom());
+    Q_ContextoNFCe = consulta("Q_ContextoNFCe", tagsnfce::ContextoCupom(Nativo));
     Qr_ReformaTributariaAtiva_NFCe =
         consulta("Qr_ReformaTributariaAtiva_NFCe", tagsnfce::ReformaTributariaAtiva);
 }
@@ -114,7 +114,7 @@ void TTX2NFCe::gerarTX2NFCe(TNFCe& nfce, db::TDataSet& parametros, const std::st
     const int linhasCabecalho = lista.Count();
     // The layout of the items is the receipt's own document's.
     const std::string versaoItens = nfce.TipoEnvio == teNFCE ? versaoNFCe : versaoNFe;
-    gerarTX2ItensNFCe(lista, id, letra, rtl::Copy(versaoItens, 1, 1) == "3", reforma);
+    gerarItensContexto(lista, id, letra, rtl::Copy(versaoItens, 1, 1) == "3", reforma);
     if (nfce.TipoEnvio == teNFCE || (nfce.TipoEnvio == TeNFE && versaoNFe == "4.00"))
         gerarPagamentosContexto(lista, id, parametros, ambiente, erro, linhasCabecalho);
     const std::string impressora = parametros.FieldByName("NFCE_IMPRESSORA")->AsString();
@@ -129,11 +129,21 @@ void TTX2NFCe::gerarTX2NFCe(TNFCe& nfce, db::TDataSet& parametros, const std::st
 
 void TTX2NFCe::gerarTX2ItensNFCe(rtl::TStrings& lista, double id_cupom, const std::string& letraAmbiente,
                                  bool layout3, int reforma) {
+    rtl::ScopeExit fechar([this] { Q_ContextoNFCe->Close(); });
+    abrirContexto(id_cupom, letraAmbiente);
+    gerarItensContexto(lista, id_cupom, letraAmbiente, layout3, reforma);
+}
+
+void TTX2NFCe::gerarItensContexto(rtl::TStrings& lista, double id_cupom, const std::string& letraAmbiente,
+                                  bool layout3, int reforma) {
     Q_TagsNFCeItem->Close();
-    // The text changes only with the layout, so the prepared statement is kept from one receipt to the next.
-    if (layout3 != itensLayout3_ || Q_TagsNFCeItem->SQL().Text().empty()) {
-        Q_TagsNFCeItem->SQL().SetText(tagsnfce::Itens(layout3, Nativo));
-        itensLayout3_ = layout3;
+    const bool ipi = !Q_ContextoNFCe->IsEmpty() && Q_ContextoNFCe->FieldByName("IPI_ITENS")->AsInteger() == 1;
+    // The text changes only with the layout and the receipt's kind, so the prepared statement is kept from
+    // one receipt to the next.
+    const TextoItens texto{layout3, ipi};
+    if (!itensTexto_ || *itensTexto_ != texto) {
+        Q_TagsNFCeItem->SQL().SetText(tagsnfce::Itens(layout3, Nativo, ipi));
+        itensTexto_ = texto;
     }
     // The items see the receipt's real environment, so that homologation marks the first item.
     Q_TagsNFCeItem->ParamByName("AMBIENTE").SetAsString(letraAmbiente);

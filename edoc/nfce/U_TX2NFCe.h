@@ -2,6 +2,7 @@
 // The receipt's TX2: "INCLUIR", header, totals, the items, the payments, the printer and e-mail lines and
 // "SALVAR", from the tag queries on the point of sale's connection.
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "edoc/U_GerenciadorEdoc.h"
@@ -43,10 +44,18 @@ public:
     void adicionarEmailNFCe(rtl::TStrings& lista, TTipoEnvioNFCe tipo, double id_cupom);
 
 private:
-    bool itensLayout3_ = false;
+    // What the items' statement text was made for: its layout 3 and the receipt's IPI group.
+    struct TextoItens {
+        bool layout3;
+        bool ipi;
+        bool operator==(const TextoItens&) const = default;
+    };
+    std::optional<TextoItens> itensTexto_;
     void abrir(db::TFDQuery& q, double id_cupom);
     // Q_ContextoNFCe for the receipt in the environment of `letra`; the parts below read it while open.
     void abrirContexto(double id_cupom, const std::string& letra);
+    void gerarItensContexto(rtl::TStrings& lista, double id_cupom, const std::string& letraAmbiente,
+                            bool layout3, int reforma);
     rtl::TDateTime dataContexto(const char* coluna) const;
     void gerarPagamentosContexto(rtl::TStrings& lista, double id_cupom, db::TDataSet& parametros,
                                  const std::string& ambiente,

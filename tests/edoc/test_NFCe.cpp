@@ -809,6 +809,26 @@ TEST_F(NFCeTest, TX2ItensNumeradosPelaSequencia) {
                          "CPROD_I02=7002", "XPROD_I04=Feijao carioca 1kg"}));
 }
 
+// An item's NCM is sent as "99" when it is 99, else without dots, left-padded with zeros to 8.
+TEST_F(NFCeTest, TX2NcmDoItem) {
+    const struct {
+        const char* ncm;
+        const char* enviado;
+    } casos[] = {{"99", "99"},
+                 {"0713.33.19", "07133319"},
+                 {"22021000", "22021000"},
+                 {"2202100", "02202100"},
+                 {"2202.100", "02202100"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.ncm);
+        Db().Execute("UPDATE DURNA_PDV.CUPOM_ITEM SET CODIGO_NCM = :N WHERE ID_CUPOM = 2", {{"N", c.ncm}});
+        rtl::TStringList l;
+        l.SetText(TX2(2));
+        const std::vector<std::string> v = l.ToVector();
+        EXPECT_EQ(std::count(v.begin(), v.end(), std::string("NCM_I05=") + c.enviado), 3);
+    }
+}
+
 // The header's nature of operation is the code, a blank and the name of the nature with the largest summed
 // item total (not the largest item), the first text among equal sums, cut at 60 characters; a nature whose
 // total is unknown is never the largest.
