@@ -20,9 +20,13 @@ std::string NaListaNFCe(const std::string& coluna, const std::vector<std::string
     return s + " END = 1";
 }
 
-// Whether `coluna` has a value that is none of `codigos`.
-std::string ForaDaListaNFCe(const std::string& coluna, const std::vector<std::string>& codigos) {
+// Whether `coluna` has a value that is none of `codigos`; `primeiros`, codes outside them that most items
+// have, are compared first.
+std::string ForaDaListaNFCe(const std::string& coluna, const std::vector<std::string>& primeiros,
+                            const std::vector<std::string>& codigos) {
     std::string s = "(" + coluna + " IS NOT NULL AND CASE " + coluna;
+    for (const std::string& c : primeiros)
+        s += " WHEN '" + c + "' THEN 1";
     for (const std::string& c : codigos)
         s += " WHEN '" + c + "' THEN 0";
     return s + " ELSE 1 END = 1)";
@@ -432,10 +436,11 @@ std::string Itens(bool layout3, bool nativo, bool ipi) {
     // 03 too.
     const std::vector<std::string> semBase = {"03", "04", "06", "07", "08", "09"};
     const std::vector<std::string> semValor = {"04", "06", "07", "08", "09"};
-    const std::string pisNormal = ForaDaListaNFCe("I.PIS_CST", semBase);
-    const std::string pisValor = ForaDaListaNFCe("I.PIS_CST", semValor);
-    const std::string cofinsNormal = ForaDaListaNFCe("I.COFINS_CST", semBase);
-    const std::string cofinsValor = ForaDaListaNFCe("I.COFINS_CST", semValor);
+    const std::vector<std::string> tributados = {"01", "02"};
+    const std::string pisNormal = ForaDaListaNFCe("I.PIS_CST", tributados, semBase);
+    const std::string pisValor = ForaDaListaNFCe("I.PIS_CST", tributados, semValor);
+    const std::string cofinsNormal = ForaDaListaNFCe("I.COFINS_CST", tributados, semBase);
+    const std::string cofinsValor = ForaDaListaNFCe("I.COFINS_CST", tributados, semValor);
     // The Simples Nacional codes with an ICMS credit.
     const std::string credito = NaListaNFCe("I.ICMS_CST", {"101", "201", "900"});
     return "SELECT " + std::string(layout3 ? "' '" : "I.CODIGO_BARRA") +
