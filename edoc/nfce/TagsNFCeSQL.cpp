@@ -190,6 +190,16 @@ const char* const ReformaTributariaAtiva =
     "SELECT DURNA_FIS.PKG_REFORMA_TRIBUTARIA_CONSUMO.REFORMA_TRIBUTARIA_ATIVA(TRUNC(C.DATA_EMISSAO)) ATIVA"
     " FROM DURNA_PDV.CUPOM C WHERE C.ID_CUPOM = :P_ID_CUPOM";
 
+namespace {
+
+// The Simples Nacional codes an item carries as its CSOSN.
+const std::vector<std::string>& CsosnNFCe() {
+    static const std::vector<std::string> codigos = {"101", "102", "201", "202", "500", "900"};
+    return codigos;
+}
+
+} // namespace
+
 std::vector<std::string> ListaCST(char lista) {
     static const std::vector<std::string> E = {"000", "010", "020", "030", "040", "041", "050", "051", "060",
                                                "070", "090", "100", "110", "120", "130", "140", "141", "150",
@@ -427,11 +437,11 @@ std::string Totais(bool nativo) {
            " WHERE I.ID_CUPOM = :P_ID_CUPOM";
 }
 
-std::string Itens(bool layout3, bool nativo, bool ipi) {
+std::string Itens(const ItensNFCe& itens, bool nativo) {
     auto em = [](char lista) { return EmListaNFCe("I.ICMS_CST", lista); };
     // Columns that would be null on every item are left out: a null writes no line.
-    auto so4 = [&](const std::string& coluna) { return layout3 ? std::string() : coluna; };
-    auto comIpi = [&](const std::string& coluna) { return ipi ? coluna : std::string(); };
+    auto se = [](bool com, const std::string& colunas) { return com ? colunas : std::string(); };
+    const bool layout3 = itens.layout3;
     // CST 01 and 02 and any outside 01 to 04 and 06 to 09: any but 03, 04 and 06 to 09; with the value,
     // 03 too.
     const std::vector<std::string> semBase = {"03", "04", "06", "07", "08", "09"};
@@ -443,6 +453,12 @@ std::string Itens(bool layout3, bool nativo, bool ipi) {
     const std::string cofinsValor = ForaDaListaNFCe("I.COFINS_CST", tributados, semValor);
     // The Simples Nacional codes with an ICMS credit.
     const std::string credito = NaListaNFCe("I.ICMS_CST", {"101", "201", "900"});
+    const std::string pisPorUnidade = " CASE WHEN I.PIS_CST = '03' THEN I.QUANTIDADE END QBCPROD_Q10,"
+                                      " CASE WHEN I.PIS_CST = '03' THEN " +
+                                      ValorNFCe("I.PIS_VALOR") + " END VALIQPROD_Q11,";
+    const std::string cofinsPorUnidade = " CASE WHEN I.COFINS_CST = '03' THEN " + ValorNFCe("I.QUANTIDADE") +
+                                         " END QBCPROD_S09, CASE WHEN I.COFINS_CST = '03' THEN " +
+                                         ValorNFCe("I.COFINS_VALOR") + " END VALIQPROD_S10,";
     return "SELECT " + std::string(layout3 ? "' '" : "I.CODIGO_BARRA") +
            " CEAN_I03,"
            " I.CODIGO_PRODUTO CPROD_I02,"
@@ -457,11 +473,11 @@ std::string Itens(bool layout3, bool nativo, bool ipi) {
            // Most items have no CEST: the text functions run only for one that has.
            " CASE WHEN I.CODIGO_CEST IS NOT NULL THEN LPAD(REPLACE(I.CODIGO_CEST, '.', ''), 7, '0') END"
            " CEST_I05c," +
-           so4(" I.CODIGO_BENEFICIO_ICMS cBenef_I05f,") +
+           se(!layout3, " I.CODIGO_BENEFICIO_ICMS cBenef_I05f,") +
            " I.CODIGO_NATUREZA_OPERACAO CFOP_I08,"
            " I.CODIGO_UNIDADE_MEDIDA UCOM_I09, " +
            ValorNFCe("I.QUANTIDADE", 4) + " QCOM_I10, " + ValorNFCe("I.VALOR_UNITARIO") + " VUNCOM_I10A, " +
-           ValorNFCe("I.VALOR_BRUTO") + " VPROD_I11," + so4(" I.CODIGO_BARRA cEANTrib_I12,") +
+           ValorNFCe("I.VALOR_BRUTO") + " VPROD_I11," + se(!layout3, " I.CODIGO_BARRA cEANTrib_I12,") +
            " I.CODIGO_UNIDADE_MEDIDA UTRIB_I13, " + ValorNFCe("I.QUANTIDADE", 4) + " QTRIB_I14, " +
            ValorNFCe("I.VALOR_UNITARIO") + " VUNTRIB_I14A, " + "CASE WHEN " +
            // The in-process manager writes a stored origin 9 as it is for a taxed item of a company
@@ -489,38 +505,29 @@ std::string Itens(bool layout3, bool nativo, bool ipi) {
            em('A') + " THEN " + ValorNFCe("I.ICMS_ALIQUOTA") +
            " END PICMS_N16,"
            " CASE WHEN " +
-           em('A') + " THEN " + ValorNFCe("I.ICMS_VALOR") +
-           " END VICMS_N17,"
-           " CASE WHEN " +
-           em('C') +
-           " THEN I.ICMS_MODALIDADE END MODBCST_N18,"
-           " CASE WHEN I.ICMS_CST IN ('201', '202') THEN " +
-           ValorNFCe("I.ICMS_ST_MARGEM_LUCRO") +
-           " END PMVAST_N19,"
-           " CASE WHEN " +
-           em('C') + " THEN " + ValorNFCe("I.ICMS_ST_BASE_CALCULO") +
-           " END VBCST_N21,"
-           " CASE WHEN " +
-           em('C') + " THEN " + ValorNFCe("I.ICMS_ALIQUOTA") +
-           " END PICMSST_N22,"
-           " CASE WHEN " +
-           em('C') + " THEN " + ValorNFCe("I.ICMS_ST_VALOR") +
-           " END VICMSST_N23,"
-           " CASE WHEN " +
-           NaListaNFCe("I.ICMS_CST", {"101", "102", "201", "202", "500", "900"}) +
-           " THEN I.ICMS_CST END CSOSN_N12A,"
-           " CASE WHEN I.ICMS_ALIQUOTA <> 0 AND " +
-           credito + " THEN " + ValorNFCe("I.ICMS_ALIQUOTA") +
-           " END PCREDSN_N29,"
-           " CASE WHEN I.ICMS_VALOR <> 0 AND " +
-           credito + " THEN " + ValorNFCe("I.ICMS_VALOR") + " END VCREDICMSSN_N30," +
-           so4(" CASE WHEN I.VALOR_DESONERACAO_BENEFICIO > 0 AND " + em('G') + " THEN " +
-               ValorNFCe("I.VALOR_DESONERACAO_BENEFICIO") + " END vICMSDeson_N28a," +
-               " CASE WHEN (I.VALOR_DESONERACAO_BENEFICIO > 0 AND " + em('H') +
-               ") OR (I.CODIGO_BENEFICIO_ICMS IS NOT NULL AND I.VALOR_DESONERACAO_BENEFICIO > 0 AND"
-               " I.ICMS_MODALIDADE IS NOT NULL) THEN I.ICMS_MODALIDADE END MOTDESICMS_N28,") +
-           comIpi(" '999' CENQ_O06, CASE WHEN I.IPI_VALOR > 0 THEN SUBSTR(LPAD(I.IPI_CST, 2, '0'), 1, 2) END"
-                  " CST_O09, " +
+           em('A') + " THEN " + ValorNFCe("I.ICMS_VALOR") + " END VICMS_N17," +
+           // 201 and 202 are in list C.
+           se(itens.st, " CASE WHEN " + em('C') + " THEN I.ICMS_MODALIDADE END MODBCST_N18," +
+                            " CASE WHEN I.ICMS_CST IN ('201', '202') THEN " +
+                            ValorNFCe("I.ICMS_ST_MARGEM_LUCRO") + " END PMVAST_N19, CASE WHEN " + em('C') +
+                            " THEN " + ValorNFCe("I.ICMS_ST_BASE_CALCULO") + " END VBCST_N21, CASE WHEN " +
+                            em('C') + " THEN " + ValorNFCe("I.ICMS_ALIQUOTA") +
+                            " END PICMSST_N22, CASE WHEN " + em('C') + " THEN " +
+                            ValorNFCe("I.ICMS_ST_VALOR") + " END VICMSST_N23,") +
+           se(itens.simples, " CASE WHEN " + NaListaNFCe("I.ICMS_CST", CsosnNFCe()) +
+                                 " THEN I.ICMS_CST END CSOSN_N12A, CASE WHEN I.ICMS_ALIQUOTA <> 0 AND " +
+                                 credito + " THEN " + ValorNFCe("I.ICMS_ALIQUOTA") +
+                                 " END PCREDSN_N29, CASE WHEN I.ICMS_VALOR <> 0 AND " + credito + " THEN " +
+                                 ValorNFCe("I.ICMS_VALOR") + " END VCREDICMSSN_N30,") +
+           se(!layout3 && itens.desoneracao,
+              " CASE WHEN I.VALOR_DESONERACAO_BENEFICIO > 0 AND " + em('G') + " THEN " +
+                  ValorNFCe("I.VALOR_DESONERACAO_BENEFICIO") + " END vICMSDeson_N28a," +
+                  " CASE WHEN (I.VALOR_DESONERACAO_BENEFICIO > 0 AND " + em('H') +
+                  ") OR (I.CODIGO_BENEFICIO_ICMS IS NOT NULL AND I.VALOR_DESONERACAO_BENEFICIO > 0 AND"
+                  " I.ICMS_MODALIDADE IS NOT NULL) THEN I.ICMS_MODALIDADE END MOTDESICMS_N28,") +
+           se(itens.ipi,
+              " '999' CENQ_O06, CASE WHEN I.IPI_VALOR > 0 THEN SUBSTR(LPAD(I.IPI_CST, 2, '0'), 1, 2) END"
+              " CST_O09, " +
                   ValorNFCe("I.IPI_BASE_CALCULO") + " vBC_O10, " + ValorNFCe("I.IPI_ALIQUOTA") +
                   " pIPI_O13, " + ValorNFCe("I.IPI_VALOR") + " vIPI_O14,") +
            " I.PIS_CST CST_Q06,"
@@ -531,27 +538,16 @@ std::string Itens(bool layout3, bool nativo, bool ipi) {
            pisNormal + " THEN " + ValorNFCe("I.PIS_ALIQUOTA") +
            " END PPIS_Q08,"
            " CASE WHEN " +
-           pisValor + " THEN " + ValorNFCe("I.PIS_VALOR") +
-           " END VPIS_Q09,"
-           " CASE WHEN I.PIS_CST = '03' THEN I.QUANTIDADE END QBCPROD_Q10,"
-           " CASE WHEN I.PIS_CST = '03' THEN " +
-           ValorNFCe("I.PIS_VALOR") +
-           " END VALIQPROD_Q11,"
+           pisValor + " THEN " + ValorNFCe("I.PIS_VALOR") + " END VPIS_Q09," +
+           se(itens.porUnidade, pisPorUnidade) +
            " I.COFINS_CST CST_S06,"
            " CASE WHEN " +
            cofinsNormal + " THEN " + ValorNFCe("I.COFINS_BASE_CALCULO") +
            " END VBC_S07,"
            " CASE WHEN " +
-           cofinsNormal + " THEN " + ValorNFCe("I.COFINS_ALIQUOTA") +
-           " END PCOFINS_S08,"
-           " CASE WHEN I.COFINS_CST = '03' THEN " +
-           ValorNFCe("I.QUANTIDADE") +
-           " END QBCPROD_S09,"
-           " CASE WHEN I.COFINS_CST = '03' THEN " +
+           cofinsNormal + " THEN " + ValorNFCe("I.COFINS_ALIQUOTA") + " END PCOFINS_S08," +
+           se(itens.porUnidade, cofinsPorUnidade) + " CASE WHEN " + cofinsValor + " THEN " +
            ValorNFCe("I.COFINS_VALOR") +
-           " END VALIQPROD_S10,"
-           " CASE WHEN " +
-           cofinsValor + " THEN " + ValorNFCe("I.COFINS_VALOR") +
            " END VCOFINS_S11,"
            // A pair that does not cancel out, compared without adding it up for every item.
            " CASE WHEN I.VALOR_DESCONTO <> -I.VALOR_DESCONTO_VENDA THEN " +
@@ -645,10 +641,19 @@ std::string ContextoCupom(bool nativo) {
            vigencia("2020.006", modeloEFD, "1.00", "V100") + vigencia("2020.006", modeloEFD, "1.10", "V110") +
            vigencia("2020.006", modeloEFD, "1.20", "V120") +
            (nativo ? vigencia("2023.004", modeloEFD, "1.11", "V2023") : std::string()) +
-           " CASE WHEN C.TIPO_NOTA <> 'NFCE' THEN 1 ELSE 0 END IPI_ITENS, SYSDATE AGORA FROM DURNA_PDV.CUPOM "
-           "C"
+           " CASE WHEN C.TIPO_NOTA <> 'NFCE' THEN 1 ELSE 0 END IPI_ITENS, G.ST_ITENS, G.SIMPLES_ITENS,"
+           " G.DESONERACAO_ITENS, G.POR_UNIDADE_ITENS, SYSDATE AGORA FROM DURNA_PDV.CUPOM C"
            " LEFT JOIN DURNA_PDV.MODELO_DOCUMENTO_EFD M ON M.ID_MODELO_DOCUMENTO_EFD = "
            "C.ID_MODELO_DOCUMENTO_EFD"
+           // Which groups of columns some item of the receipt fills, from one reading of its items.
+           " LEFT JOIN (SELECT G.ID_CUPOM, MAX(CASE WHEN " +
+           EmListaNFCe("G.ICMS_CST", 'C') + " THEN 1 ELSE 0 END) ST_ITENS, MAX(CASE WHEN " +
+           NaListaNFCe("G.ICMS_CST", CsosnNFCe()) +
+           " THEN 1 ELSE 0 END) SIMPLES_ITENS,"
+           " MAX(CASE WHEN G.VALOR_DESONERACAO_BENEFICIO > 0 THEN 1 ELSE 0 END) DESONERACAO_ITENS,"
+           " MAX(CASE WHEN G.PIS_CST = '03' OR G.COFINS_CST = '03' THEN 1 ELSE 0 END) POR_UNIDADE_ITENS"
+           " FROM DURNA_PDV.CUPOM_ITEM G WHERE G.ID_CUPOM = :P_ID_CUPOM GROUP BY G.ID_CUPOM) G"
+           " ON G.ID_CUPOM = C.ID_CUPOM"
            // A receipt without a category has the category 0's, as the category lookups give.
            " LEFT JOIN DURNA_PDV.CATEGORIA_PEDIDO CP"
            " ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = NVL(C.SEQUENCIAL_CATEGORIA_PEDIDO, 0)"

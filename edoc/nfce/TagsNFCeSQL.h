@@ -16,10 +16,20 @@ std::vector<std::string> ListaCST(char lista);
 std::string Cabecalho(bool nativo);
 // Totals (Q_TagsNFCe_Soma_Totais): :P_ID_CUPOM, :PVERSAO_XML_NFE.
 std::string Totais(bool nativo);
-// Items (Q_TagsNFCeItem), in layout 3 or 4, in item order: :P_ID_CUPOM, :AMBIENTE. The item number is
-// not a column: the key is the item's SEQUENCIAL_INS, which the builder counts the number from. `ipi`:
-// the receipt is an NF-e (its TIPO_NOTA is not "NFCE"), whose items carry the IPI group.
-std::string Itens(bool layout3, bool nativo, bool ipi);
+// What the items' query is made for: its layout and the groups of columns some item of the receipt can
+// fill. The columns of the other groups would be null on every item, and are left out.
+struct ItensNFCe {
+    bool layout3 = false;
+    bool ipi = false;        // an NF-e (its TIPO_NOTA is not "NFCE"): the IPI group
+    bool st = true;          // an item with a CST of list C: the ICMS ST columns
+    bool simples = true;     // an item with a Simples Nacional code: its CSOSN and credit
+    bool desoneracao = true; // an item with an ICMS relief (layout 4)
+    bool porUnidade = true;  // an item with PIS or COFINS CST 03: the quantities and per-unit values
+    auto operator<=>(const ItensNFCe&) const = default;
+};
+// Items (Q_TagsNFCeItem), in item order: :P_ID_CUPOM, :AMBIENTE. The item number is not a column: the
+// key is the item's SEQUENCIAL_INS, which the builder counts the number from.
+std::string Itens(const ItensNFCe& itens, bool nativo);
 // Payments (Q_ParteNFCe): :P_ID_CUPOM, :PVERSAO_XML, :ENVIOU_B25C, :CNPJ_INTERMED, :GATE_110, :GATE_120;
 // the in-process manager's also :GATE_2023 (NT 2023.004 1.11).
 std::string Pagamentos(bool nativo);
@@ -32,7 +42,8 @@ extern const char* const ReformaTributariaAtiva;
 
 // What the TX2 reads of the receipt once (Q_ContextoNFCe): its order category's CNPJ_INTERMEDIADOR and
 // IDENTIFICACAO_PERFIL, its EMAIL, the dates from which the technical notes apply to its company in the
-// environment, whether its items carry the IPI group (IPI_ITENS 1: its TIPO_NOTA is not "NFCE") and the
+// environment, whether its items carry the IPI group (IPI_ITENS 1: its TIPO_NOTA is not "NFCE"), the groups
+// some item fills (ST_ITENS, SIMPLES_ITENS, DESONERACAO_ITENS, POR_UNIDADE_ITENS: 1, as in ItensNFCe) and the
 // database's now (AGORA). V110_CUPOM: NT 2020.006 version 1.10 for the model code the receipt keeps (65
 // when none); V100, V110, V120: its versions 1.00, 1.10 and 1.20, and, for the in-process manager, V2023:
 // NT 2023.004 version 1.11, for the code of the receipt's EFD model (65 when none). :P_ID_CUPOM, :AMBIENTE.

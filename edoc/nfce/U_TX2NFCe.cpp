@@ -137,14 +137,24 @@ void TTX2NFCe::gerarTX2ItensNFCe(rtl::TStrings& lista, double id_cupom, const st
 void TTX2NFCe::gerarItensContexto(rtl::TStrings& lista, double id_cupom, const std::string& letraAmbiente,
                                   bool layout3, int reforma) {
     Q_TagsNFCeItem->Close();
-    const bool ipi = !Q_ContextoNFCe->IsEmpty() && Q_ContextoNFCe->FieldByName("IPI_ITENS")->AsInteger() == 1;
-    // The text changes only with the layout and the receipt's kind, so the prepared statement is kept from
-    // one receipt to the next.
-    const TextoItens texto{layout3, ipi};
-    if (!itensTexto_ || *itensTexto_ != texto) {
-        Q_TagsNFCeItem->SQL().SetText(tagsnfce::Itens(layout3, Nativo, ipi));
-        itensTexto_ = texto;
+    auto com = [this](const char* coluna) {
+        return !Q_ContextoNFCe->IsEmpty() && Q_ContextoNFCe->FieldByName(coluna)->AsInteger() == 1;
+    };
+    const tagsnfce::ItensNFCe itens{layout3,
+                                    com("IPI_ITENS"),
+                                    com("ST_ITENS"),
+                                    com("SIMPLES_ITENS"),
+                                    com("DESONERACAO_ITENS"),
+                                    com("POR_UNIDADE_ITENS")};
+    // The first text goes to Q_TagsNFCeItem itself, each other one to a statement of its own: a point of
+    // sale's receipts alternate between a few, and preparing one costs more than building a receipt.
+    auto [consulta, nova] = itens_.try_emplace(itens, itens_.empty() ? Q_TagsNFCeItem : nullptr);
+    if (nova) {
+        if (!consulta->second)
+            consulta->second = rtl::NewOwned<db::TFDQuery>(this);
+        consulta->second->SQL().SetText(tagsnfce::Itens(itens, Nativo));
     }
+    Q_TagsNFCeItem = consulta->second;
     // The items see the receipt's real environment, so that homologation marks the first item.
     Q_TagsNFCeItem->ParamByName("AMBIENTE").SetAsString(letraAmbiente);
     if (Nativo)

@@ -2,10 +2,11 @@
 // The receipt's TX2: "INCLUIR", header, totals, the items, the payments, the printer and e-mail lines and
 // "SALVAR", from the tag queries on the point of sale's connection.
 #include <functional>
-#include <optional>
+#include <map>
 #include <string>
 
 #include "edoc/U_GerenciadorEdoc.h"
+#include "edoc/nfce/TagsNFCeSQL.h"
 #include "platform/db/FireDAC.h"
 #include "platform/rtl/Classes.h"
 
@@ -44,13 +45,9 @@ public:
     void adicionarEmailNFCe(rtl::TStrings& lista, TTipoEnvioNFCe tipo, double id_cupom);
 
 private:
-    // What the items' statement text was made for: its layout 3 and the receipt's IPI group.
-    struct TextoItens {
-        bool layout3;
-        bool ipi;
-        bool operator==(const TextoItens&) const = default;
-    };
-    std::optional<TextoItens> itensTexto_;
+    // The items' statements by what each is made for, each kept prepared; Q_TagsNFCeItem is the last one
+    // opened.
+    std::map<tagsnfce::ItensNFCe, db::TFDQuery*> itens_;
     void abrir(db::TFDQuery& q, double id_cupom);
     // Q_ContextoNFCe for the receipt in the environment of `letra`; the parts below read it while open.
     void abrirContexto(double id_cupom, const std::string& letra);

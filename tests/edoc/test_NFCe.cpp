@@ -809,6 +809,39 @@ TEST_F(NFCeTest, TX2ItensNumeradosPelaSequencia) {
                          "CPROD_I02=7002", "XPROD_I04=Feijao carioca 1kg"}));
 }
 
+// An item of list C writes the ICMS ST modality, base, rate and value, one of CST 201 or 202 also the MVA
+// margin and its CSOSN; the receipt's other items write none of them.
+TEST_F(NFCeTest, TX2SubstituicaoTributariaDoItem) {
+    auto linhas = [&](const std::string& inicio) {
+        rtl::TStringList l;
+        l.SetText(TX2(2));
+        std::vector<std::string> achadas;
+        for (const std::string& x : l.ToVector())
+            if (x.rfind(inicio, 0) == 0)
+                achadas.push_back(x);
+        return achadas;
+    };
+    using Linhas = std::vector<std::string>;
+    EXPECT_EQ(linhas("VBCST_N21="), Linhas{});
+    Db().Execute("UPDATE DURNA_PDV.CUPOM_ITEM SET ICMS_CST = '010', ICMS_MODALIDADE = 4, ICMS_ALIQUOTA = 18,"
+                 " ICMS_ST_BASE_CALCULO = 12, ICMS_ST_VALOR = 0.36, ICMS_ST_MARGEM_LUCRO = 40"
+                 " WHERE ID_CUPOM = 2 AND CODIGO_PRODUTO = '7003'");
+    EXPECT_EQ(linhas("MODBCST_N18="), Linhas{"MODBCST_N18=4"});
+    EXPECT_EQ(linhas("VBCST_N21="), Linhas{"VBCST_N21=12.00"});
+    EXPECT_EQ(linhas("PICMSST_N22="), Linhas{"PICMSST_N22=18.00"});
+    EXPECT_EQ(linhas("VICMSST_N23="), Linhas{"VICMSST_N23=0.36"});
+    EXPECT_EQ(linhas("PMVAST_N19="), Linhas{});
+    Db().Execute(
+        "UPDATE DURNA_PDV.CUPOM_ITEM SET ICMS_CST = '201' WHERE ID_CUPOM = 2 AND CODIGO_PRODUTO = '7003'");
+    EXPECT_EQ(linhas("PMVAST_N19="), Linhas{"PMVAST_N19=40.00"});
+    EXPECT_EQ(linhas("CSOSN_N12A="), Linhas{"CSOSN_N12A=201"});
+    EXPECT_EQ(linhas("VBCST_N21="), Linhas{"VBCST_N21=12.00"});
+    Db().Execute(
+        "UPDATE DURNA_PDV.CUPOM_ITEM SET ICMS_CST = '060' WHERE ID_CUPOM = 2 AND CODIGO_PRODUTO = '7003'");
+    EXPECT_EQ(linhas("VBCST_N21="), Linhas{});
+    EXPECT_EQ(linhas("CSOSN_N12A="), Linhas{});
+}
+
 // An item's NCM is sent as "99" when it is 99, else without dots, left-padded with zeros to 8.
 TEST_F(NFCeTest, TX2NcmDoItem) {
     const struct {
