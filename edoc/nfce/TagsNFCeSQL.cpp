@@ -1,5 +1,7 @@
 #include "edoc/nfce/TagsNFCeSQL.h"
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace tagsnfce {
@@ -10,13 +12,26 @@ std::string ValorNFCe(const std::string& x, int casas = 2) {
     return "DURNA_PDV.FORMAT_VALOR_NFCE(" + x + ", " + std::to_string(casas) + ")";
 }
 
-// Whether `coluna` is one of `codigos` (unknown for a null). Not as IN: the engine builds an index of an IN
-// list of more than two values at every run of the statement, which costs more than comparing an item's
-// code with the list's one by one.
+// The ICMS codes most items have.
+constexpr const char* kCstComunsNFCe[] = {"000", "020", "040", "060", "102", "500"};
+
+// Whether the ICMS code `coluna` is one of `codigos` (unknown for a null or another code). Not as IN: the
+// engine builds an index of an IN list of more than two values at every run of the statement, which costs
+// more than comparing an item's code with the list's one by one; the codes most items have come first,
+// each with its answer, so that most items are answered in a comparison or two.
 std::string NaListaNFCe(const std::string& coluna, const std::vector<std::string>& codigos) {
+    auto naLista = [&](const std::string& c) {
+        return std::find(codigos.begin(), codigos.end(), c) != codigos.end();
+    };
+    auto comum = [](const std::string& c) {
+        return std::find(std::begin(kCstComunsNFCe), std::end(kCstComunsNFCe), c) != std::end(kCstComunsNFCe);
+    };
     std::string s = "CASE " + coluna;
+    for (const char* c : kCstComunsNFCe)
+        s += std::string(" WHEN '") + c + "' THEN " + (naLista(c) ? "1" : "NULL");
     for (const std::string& c : codigos)
-        s += " WHEN '" + c + "' THEN 1";
+        if (!comum(c))
+            s += " WHEN '" + c + "' THEN 1";
     return s + " END = 1";
 }
 
