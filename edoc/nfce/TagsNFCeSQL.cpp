@@ -207,13 +207,51 @@ const char* const ReformaTributariaAtiva =
 
 namespace {
 
+// An item's discounts, and its surcharges, that do not cancel out: compared without adding them up.
+std::string DescontoNFCe() {
+    return "I.VALOR_DESCONTO <> -I.VALOR_DESCONTO_VENDA";
+}
+std::string AcrescimoNFCe() {
+    return "I.VALOR_ACRESCIMO <> -I.VALOR_ACRESCIMO_VENDA";
+}
+
 // The Simples Nacional codes an item carries as its CSOSN.
 const std::vector<std::string>& CsosnNFCe() {
     static const std::vector<std::string> codigos = {"101", "102", "201", "202", "500", "900"};
     return codigos;
 }
 
+// A group of the items' columns and what an item (I) has when it fills some of them.
+struct CondicaoGrupoNFCe {
+    GrupoItensNFCe grupo;
+    std::string condicao;
+};
+
+const std::vector<CondicaoGrupoNFCe>& CondicoesGrupos() {
+    // 201 and 202, the MVA margin's codes, are in list C.
+    static const std::vector<CondicaoGrupoNFCe> grupos = {
+        {{"ST_ITENS", &ItensNFCe::st}, EmListaNFCe("I.ICMS_CST", 'C')},
+        {{"SIMPLES_ITENS", &ItensNFCe::simples}, NaListaNFCe("I.ICMS_CST", CsosnNFCe())},
+        {{"DESONERACAO_ITENS", &ItensNFCe::desoneracao}, "I.VALOR_DESONERACAO_BENEFICIO > 0"},
+        {{"POR_UNIDADE_ITENS", &ItensNFCe::porUnidade}, "I.PIS_CST = '03' OR I.COFINS_CST = '03'"},
+        {{"CEST_ITENS", &ItensNFCe::cest}, "I.CODIGO_CEST IS NOT NULL"},
+        {{"BENEFICIO_ITENS", &ItensNFCe::beneficio}, "I.CODIGO_BENEFICIO_ICMS IS NOT NULL"},
+        {{"DESCONTO_ITENS", &ItensNFCe::desconto}, DescontoNFCe()},
+        {{"ACRESCIMO_ITENS", &ItensNFCe::acrescimo}, AcrescimoNFCe()}};
+    return grupos;
+}
+
 } // namespace
+
+const std::vector<GrupoItensNFCe>& GruposItens() {
+    static const std::vector<GrupoItensNFCe> grupos = [] {
+        std::vector<GrupoItensNFCe> g;
+        for (const auto& c : CondicoesGrupos())
+            g.push_back(c.grupo);
+        return g;
+    }();
+    return grupos;
+}
 
 std::vector<std::string> ListaCST(char lista) {
     static const std::vector<std::string> E = {"000", "010", "020", "030", "040", "041", "050", "051", "060",
@@ -484,11 +522,12 @@ std::string Itens(const ItensNFCe& itens, bool nativo) {
            " ELSE I.DESCRICAO END XPROD_I04,"
            // An NCM of 8 characters without dots is already as sent.
            " CASE WHEN I.CODIGO_NCM = '99' OR (I.CODIGO_NCM LIKE '________' AND I.CODIGO_NCM NOT LIKE '%.%')"
-           " THEN I.CODIGO_NCM ELSE LPAD(REPLACE(I.CODIGO_NCM, '.', ''), 8, '0') END NCM_I05,"
+           " THEN I.CODIGO_NCM ELSE LPAD(REPLACE(I.CODIGO_NCM, '.', ''), 8, '0') END NCM_I05," +
            // Most items have no CEST: the text functions run only for one that has.
-           " CASE WHEN I.CODIGO_CEST IS NOT NULL THEN LPAD(REPLACE(I.CODIGO_CEST, '.', ''), 7, '0') END"
-           " CEST_I05c," +
-           se(!layout3, " I.CODIGO_BENEFICIO_ICMS cBenef_I05f,") +
+           se(itens.cest,
+              " CASE WHEN I.CODIGO_CEST IS NOT NULL THEN LPAD(REPLACE(I.CODIGO_CEST, '.', ''), 7, '0') END"
+              " CEST_I05c,") +
+           se(!layout3 && itens.beneficio, " I.CODIGO_BENEFICIO_ICMS cBenef_I05f,") +
            " I.CODIGO_NATUREZA_OPERACAO CFOP_I08,"
            " I.CODIGO_UNIDADE_MEDIDA UCOM_I09, " +
            ValorNFCe("I.QUANTIDADE", 4) + " QCOM_I10, " + ValorNFCe("I.VALOR_UNITARIO") + " VUNCOM_I10A, " +
@@ -562,15 +601,13 @@ std::string Itens(const ItensNFCe& itens, bool nativo) {
            " CASE WHEN " +
            cofinsNormal + " THEN " + ValorNFCe("I.COFINS_ALIQUOTA") + " END PCOFINS_S08," +
            se(itens.porUnidade, cofinsPorUnidade) + " CASE WHEN " + cofinsValor + " THEN " +
-           ValorNFCe("I.COFINS_VALOR") +
-           " END VCOFINS_S11,"
-           // A pair that does not cancel out, compared without adding it up for every item.
-           " CASE WHEN I.VALOR_DESCONTO <> -I.VALOR_DESCONTO_VENDA THEN " +
-           ValorNFCe("I.VALOR_DESCONTO + I.VALOR_DESCONTO_VENDA") +
-           " END VDESC_I17,"
-           " CASE WHEN I.VALOR_ACRESCIMO <> -I.VALOR_ACRESCIMO_VENDA THEN " +
-           ValorNFCe("I.VALOR_ACRESCIMO + I.VALOR_ACRESCIMO_VENDA") +
-           " END VOUTRO_I17A,"
+           ValorNFCe("I.COFINS_VALOR") + " END VCOFINS_S11," +
+           se(itens.desconto, " CASE WHEN " + DescontoNFCe() + " THEN " +
+                                  ValorNFCe("I.VALOR_DESCONTO + I.VALOR_DESCONTO_VENDA") +
+                                  " END VDESC_I17,") +
+           se(itens.acrescimo, " CASE WHEN " + AcrescimoNFCe() + " THEN " +
+                                   ValorNFCe("I.VALOR_ACRESCIMO + I.VALOR_ACRESCIMO_VENDA") +
+                                   " END VOUTRO_I17A,") +
            " 1 INDTOT_I17B, " +
            ValorNFCe("CASE WHEN I.VALOR_APROXIMADO_TRIBUTOS > 0 THEN I.VALOR_APROXIMADO_TRIBUTOS"
                      " ELSE I.VALOR_TOTAL_TRIBUTOS END") +
@@ -651,23 +688,25 @@ std::string ContextoCupom(bool nativo) {
     // The header's gate takes the model code the receipt keeps; the payments' that of its EFD model.
     const char* modeloCupom = "NVL(C.CODIGO_MODELO_DOCUMENTO, '65')";
     const char* modeloEFD = "NVL(M.CODIGO, '65')";
+    std::string grupos, porItem;
+    for (const auto& [grupo, condicao] : CondicoesGrupos()) {
+        grupos += std::string(" G.") + grupo.coluna + ",";
+        porItem += std::string(porItem.empty() ? "" : ",") + " MAX(CASE WHEN " + condicao +
+                   " THEN 1 ELSE 0 END) " + grupo.coluna;
+    }
     return "SELECT CP.CNPJ_INTERMEDIADOR, CP.IDENTIFICACAO_PERFIL, C.EMAIL," +
            vigencia("2020.006", modeloCupom, "1.10", "V110_CUPOM") +
            vigencia("2020.006", modeloEFD, "1.00", "V100") + vigencia("2020.006", modeloEFD, "1.10", "V110") +
            vigencia("2020.006", modeloEFD, "1.20", "V120") +
            (nativo ? vigencia("2023.004", modeloEFD, "1.11", "V2023") : std::string()) +
-           " CASE WHEN C.TIPO_NOTA <> 'NFCE' THEN 1 ELSE 0 END IPI_ITENS, G.ST_ITENS, G.SIMPLES_ITENS,"
-           " G.DESONERACAO_ITENS, G.POR_UNIDADE_ITENS, SYSDATE AGORA FROM DURNA_PDV.CUPOM C"
+           " CASE WHEN C.TIPO_NOTA <> 'NFCE' THEN 1 ELSE 0 END IPI_ITENS," + grupos +
+           " SYSDATE AGORA FROM DURNA_PDV.CUPOM C"
            " LEFT JOIN DURNA_PDV.MODELO_DOCUMENTO_EFD M ON M.ID_MODELO_DOCUMENTO_EFD = "
            "C.ID_MODELO_DOCUMENTO_EFD"
            // Which groups of columns some item of the receipt fills, from one reading of its items.
-           " LEFT JOIN (SELECT G.ID_CUPOM, MAX(CASE WHEN " +
-           EmListaNFCe("G.ICMS_CST", 'C') + " THEN 1 ELSE 0 END) ST_ITENS, MAX(CASE WHEN " +
-           NaListaNFCe("G.ICMS_CST", CsosnNFCe()) +
-           " THEN 1 ELSE 0 END) SIMPLES_ITENS,"
-           " MAX(CASE WHEN G.VALOR_DESONERACAO_BENEFICIO > 0 THEN 1 ELSE 0 END) DESONERACAO_ITENS,"
-           " MAX(CASE WHEN G.PIS_CST = '03' OR G.COFINS_CST = '03' THEN 1 ELSE 0 END) POR_UNIDADE_ITENS"
-           " FROM DURNA_PDV.CUPOM_ITEM G WHERE G.ID_CUPOM = :P_ID_CUPOM GROUP BY G.ID_CUPOM) G"
+           " LEFT JOIN (SELECT I.ID_CUPOM," +
+           porItem +
+           " FROM DURNA_PDV.CUPOM_ITEM I WHERE I.ID_CUPOM = :P_ID_CUPOM GROUP BY I.ID_CUPOM) G"
            " ON G.ID_CUPOM = C.ID_CUPOM"
            // A receipt without a category has the category 0's, as the category lookups give.
            " LEFT JOIN DURNA_PDV.CATEGORIA_PEDIDO CP"

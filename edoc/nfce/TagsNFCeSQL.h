@@ -25,8 +25,18 @@ struct ItensNFCe {
     bool simples = true;     // an item with a Simples Nacional code: its CSOSN and credit
     bool desoneracao = true; // an item with an ICMS relief (layout 4)
     bool porUnidade = true;  // an item with PIS or COFINS CST 03: the quantities and per-unit values
+    bool cest = true;        // an item with a CEST
+    bool beneficio = true;   // an item with an ICMS benefit code (layout 4)
+    bool desconto = true;    // an item whose discounts do not cancel out
+    bool acrescimo = true;   // an item whose surcharges do not cancel out
     auto operator<=>(const ItensNFCe&) const = default;
 };
+// The groups that the receipt's context tells, each by its column there (1: some item fills it).
+struct GrupoItensNFCe {
+    const char* coluna;
+    bool ItensNFCe::*grupo;
+};
+const std::vector<GrupoItensNFCe>& GruposItens();
 // Items (Q_TagsNFCeItem), in item order: :P_ID_CUPOM, :AMBIENTE. The item number is not a column: the
 // key is the item's SEQUENCIAL_INS, which the builder counts the number from.
 std::string Itens(const ItensNFCe& itens, bool nativo);
@@ -43,10 +53,10 @@ extern const char* const ReformaTributariaAtiva;
 // What the TX2 reads of the receipt once (Q_ContextoNFCe): its order category's CNPJ_INTERMEDIADOR and
 // IDENTIFICACAO_PERFIL, its EMAIL, the dates from which the technical notes apply to its company in the
 // environment, whether its items carry the IPI group (IPI_ITENS 1: its TIPO_NOTA is not "NFCE"), the groups
-// some item fills (ST_ITENS, SIMPLES_ITENS, DESONERACAO_ITENS, POR_UNIDADE_ITENS: 1, as in ItensNFCe) and the
-// database's now (AGORA). V110_CUPOM: NT 2020.006 version 1.10 for the model code the receipt keeps (65
-// when none); V100, V110, V120: its versions 1.00, 1.10 and 1.20, and, for the in-process manager, V2023:
-// NT 2023.004 version 1.11, for the code of the receipt's EFD model (65 when none). :P_ID_CUPOM, :AMBIENTE.
+// some item fills (GruposItens) and the database's now (AGORA). V110_CUPOM: NT 2020.006 version 1.10 for the
+// model code the receipt keeps (65 when none); V100, V110, V120: its versions 1.00, 1.10 and 1.20, and, for
+// the in-process manager, V2023: NT 2023.004 version 1.11, for the code of the receipt's EFD model (65 when
+// none). :P_ID_CUPOM, :AMBIENTE.
 std::string ContextoCupom(bool nativo);
 
 } // namespace tagsnfce

@@ -140,12 +140,11 @@ void TTX2NFCe::gerarItensContexto(rtl::TStrings& lista, double id_cupom, const s
     auto com = [this](const char* coluna) {
         return !Q_ContextoNFCe->IsEmpty() && Q_ContextoNFCe->FieldByName(coluna)->AsInteger() == 1;
     };
-    const tagsnfce::ItensNFCe itens{layout3,
-                                    com("IPI_ITENS"),
-                                    com("ST_ITENS"),
-                                    com("SIMPLES_ITENS"),
-                                    com("DESONERACAO_ITENS"),
-                                    com("POR_UNIDADE_ITENS")};
+    tagsnfce::ItensNFCe itens;
+    itens.layout3 = layout3;
+    itens.ipi = com("IPI_ITENS");
+    for (const auto& [coluna, grupo] : tagsnfce::GruposItens())
+        itens.*grupo = com(coluna);
     // The first text goes to Q_TagsNFCeItem itself, each other one to a statement of its own: a point of
     // sale's receipts alternate between a few, and preparing one costs more than building a receipt.
     auto [consulta, nova] = itens_.try_emplace(itens, itens_.empty() ? Q_TagsNFCeItem : nullptr);

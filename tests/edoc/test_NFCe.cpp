@@ -842,6 +842,34 @@ TEST_F(NFCeTest, TX2SubstituicaoTributariaDoItem) {
     EXPECT_EQ(linhas("CSOSN_N12A="), Linhas{});
 }
 
+// An item's CEST (without dots, padded to 7), benefit code, discounts and surcharges are written by the
+// items that have them, and by no other item.
+TEST_F(NFCeTest, TX2CamposPropriosDoItem) {
+    auto linhas = [&](const std::string& inicio) {
+        rtl::TStringList l;
+        l.SetText(TX2(2));
+        std::vector<std::string> achadas;
+        for (const std::string& x : l.ToVector())
+            if (x.rfind(inicio, 0) == 0)
+                achadas.push_back(x);
+        return achadas;
+    };
+    using Linhas = std::vector<std::string>;
+    const char* campos[] = {"CEST_I05C=", "CBENEF_I05F=", "VDESC_I17=", "VOUTRO_I17A="};
+    for (const char* campo : campos)
+        EXPECT_EQ(linhas(campo), Linhas{}) << campo;
+    Db().ExecuteScript(R"(
+UPDATE DURNA_PDV.CUPOM_ITEM SET CODIGO_CEST = '01.003.00' WHERE ID_CUPOM = 2 AND CODIGO_PRODUTO = '7003';
+UPDATE DURNA_PDV.CUPOM_ITEM SET CODIGO_BENEFICIO_ICMS = 'SP000001' WHERE ID_CUPOM = 2 AND CODIGO_PRODUTO = '7002';
+UPDATE DURNA_PDV.CUPOM_ITEM SET VALOR_DESCONTO = 1, VALOR_DESCONTO_VENDA = 0.5, VALOR_ACRESCIMO = 0.25
+  WHERE ID_CUPOM = 2 AND CODIGO_PRODUTO = '7004';
+)");
+    const Linhas esperadas[] = {
+        {"CEST_I05C=0100300"}, {"CBENEF_I05F=SP000001"}, {"VDESC_I17=1.50"}, {"VOUTRO_I17A=0.25"}};
+    for (size_t i = 0; i < std::size(campos); ++i)
+        EXPECT_EQ(linhas(campos[i]), esperadas[i]) << campos[i];
+}
+
 // An item's NCM is sent as "99" when it is 99, else without dots, left-padded with zeros to 8.
 TEST_F(NFCeTest, TX2NcmDoItem) {
     const struct {
