@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string_view>
 #include <vector>
 
 namespace tagsnfce {
@@ -51,37 +52,45 @@ std::string EmListaNFCe(const std::string& coluna, char lista) {
     return NaListaNFCe(coluna, ListaCST(lista));
 }
 
-// The items' sum of item columns added ('+') or taken away ('-'), 0 without items: an item lacking one of
-// the columns counts for none of them, as in the sum of each item's result, and the arithmetic is done on
-// the sums rather than on every item. Most often every item has them all, and the sums are the columns'
-// own, which the other totals share; only otherwise are the items read again, summed without those.
-std::string SomaItensNFCe(const std::vector<std::pair<char, const char*>>& termos) {
-    auto soma = [&](const char* item, bool todasNaLinha) {
-        std::string todas;
-        for (const auto& [sinal, coluna] : termos)
-            todas += std::string(todas.empty() ? "" : " AND ") + item + "." + coluna + " IS NOT NULL";
-        std::string s;
-        for (const auto& [sinal, coluna] : termos) {
-            if (!s.empty())
-                s += std::string(" ") + sinal + " ";
-            s += todasNaLinha ? "SUM(CASE WHEN " + todas + " THEN " + item + "." + coluna + " END)"
-                              : std::string("SUM(") + item + "." + coluna + ")";
-        }
-        return std::pair{"NVL(" + s + ", 0)", todas};
-    };
-    const auto [direta, todas] = soma("I", false);
-    if (termos.size() == 1)
-        return direta;
-    return "CASE WHEN COUNT(CASE WHEN " + todas + " THEN 1 END) = COUNT(*) THEN " + direta +
-           " ELSE (SELECT " + soma("S", true).first +
-           " FROM DURNA_PDV.CUPOM_ITEM S WHERE S.ID_CUPOM = :P_ID_CUPOM) END";
-}
-
 // The terms of the note's total: the goods less the discounts, plus the ST, the surcharges and the IPI.
 const std::vector<std::pair<char, const char*>> kTermosTotalNFCe = {
     {'+', "VALOR_BRUTO"},   {'-', "VALOR_DESCONTO"},  {'-', "VALOR_DESCONTO_VENDA"},
     {'+', "ICMS_ST_VALOR"}, {'+', "VALOR_ACRESCIMO"}, {'+', "VALOR_ACRESCIMO_VENDA"},
     {'+', "IPI_VALOR"}};
+
+// The items' sum of item columns added ('+') or taken away ('-'), 0 without items: an item lacking one of
+// the columns counts for none of them, as in the sum of each item's result, and the arithmetic is done on
+// the sums rather than on every item. Most often every item has them all, and the sums are the columns'
+// own, which the other totals share; only otherwise are the items read again, summed without those. The
+// check takes in the note's total's columns as well, so that one count serves every sum of them.
+std::string SomaItensNFCe(const std::vector<std::pair<char, const char*>>& termos) {
+    auto todas = [&](const char* item, const std::vector<std::pair<char, const char*>>& colunas) {
+        std::string s;
+        for (const auto& [sinal, coluna] : colunas)
+            s += std::string(s.empty() ? "" : " AND ") + item + "." + coluna + " IS NOT NULL";
+        return s;
+    };
+    auto soma = [&](const char* item, const std::string& condicao) {
+        std::string s;
+        for (const auto& [sinal, coluna] : termos) {
+            if (!s.empty())
+                s += std::string(" ") + sinal + " ";
+            s += condicao.empty() ? std::string("SUM(") + item + "." + coluna + ")"
+                                  : "SUM(CASE WHEN " + condicao + " THEN " + item + "." + coluna + " END)";
+        }
+        return "NVL(" + s + ", 0)";
+    };
+    if (termos.size() == 1)
+        return soma("I", "");
+    auto verificadas = kTermosTotalNFCe;
+    for (const auto& termo : termos)
+        if (std::none_of(verificadas.begin(), verificadas.end(),
+                         [&](const auto& v) { return std::string_view(v.second) == termo.second; }))
+            verificadas.push_back(termo);
+    return "CASE WHEN COUNT(CASE WHEN " + todas("I", verificadas) + " THEN 1 END) = COUNT(*) THEN " +
+           soma("I", "") + " ELSE (SELECT " + soma("S", todas("S", termos)) +
+           " FROM DURNA_PDV.CUPOM_ITEM S WHERE S.ID_CUPOM = :P_ID_CUPOM) END";
+}
 
 // Kind NFCE, or an NF-e in layout 3.10 or 4.00.
 constexpr const char* kNFCeOuLayout = "(:PTIPO_ENVIO = 'NFCE' OR :PVERSAO_XML_NFE IN ('3.10', '4.00'))";
