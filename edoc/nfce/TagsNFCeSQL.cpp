@@ -16,11 +16,13 @@ std::string ValorNFCe(const std::string& x, int casas = 2) {
 // The ICMS codes most items have.
 constexpr const char* kCstComunsNFCe[] = {"000", "020", "040", "060", "102", "500"};
 
-// Whether the ICMS code `coluna` is one of `codigos` (unknown for a null or another code). Not as IN: the
-// engine builds an index of an IN list of more than two values at every run of the statement, which costs
-// more than comparing an item's code with the list's one by one; the codes most items have come first,
-// each with its answer, so that most items are answered in a comparison or two.
-std::string NaListaNFCe(const std::string& coluna, const std::vector<std::string>& codigos) {
+// A CASE over the ICMS code `coluna` giving `resposta(code)` for each of `codigos` and null for a null or
+// another code. Not as IN: the engine builds an index of an IN list of more than two values at every run of
+// the statement, which costs more than comparing an item's code with the list's one by one; the codes most
+// items have come first, each with its answer, so that most items are answered in a comparison or two.
+template <class Resposta>
+std::string CasoDaListaNFCe(const std::string& coluna, const std::vector<std::string>& codigos,
+                            Resposta resposta) {
     auto naLista = [&](const std::string& c) {
         return std::find(codigos.begin(), codigos.end(), c) != codigos.end();
     };
@@ -29,11 +31,22 @@ std::string NaListaNFCe(const std::string& coluna, const std::vector<std::string
     };
     std::string s = "CASE " + coluna;
     for (const char* c : kCstComunsNFCe)
-        s += std::string(" WHEN '") + c + "' THEN " + (naLista(c) ? "1" : "NULL");
+        s += std::string(" WHEN '") + c + "' THEN " + (naLista(c) ? resposta(c) : "NULL");
     for (const std::string& c : codigos)
         if (!comum(c))
-            s += " WHEN '" + c + "' THEN 1";
-    return s + " END = 1";
+            s += " WHEN '" + c + "' THEN " + resposta(c);
+    return s + " END";
+}
+
+// Whether the ICMS code `coluna` is one of `codigos` (unknown for a null or another code).
+std::string NaListaNFCe(const std::string& coluna, const std::vector<std::string>& codigos) {
+    return CasoDaListaNFCe(coluna, codigos, [](const std::string&) { return std::string("1"); }) + " = 1";
+}
+
+// The last two characters of the ICMS code `coluna` when it is one of `codigos`, written in the statement
+// for each code so that no text function runs for an item.
+std::string FimDaListaNFCe(const std::string& coluna, const std::vector<std::string>& codigos) {
+    return CasoDaListaNFCe(coluna, codigos, [](const std::string& c) { return "'" + c.substr(1, 2) + "'"; });
 }
 
 // Whether `coluna` has a value that is none of `codigos`; `primeiros`, codes outside them that most items
@@ -550,9 +563,9 @@ std::string Itens(const ItensNFCe& itens, bool nativo) {
                    : std::string()) +
            em('F') +
            " THEN DECODE(I.ORIGEM, 9, 0, I.ORIGEM) END ORIG_N11,"
-           " CASE WHEN " +
-           em('E') +
-           " THEN SUBSTR(I.ICMS_CST, 2, 2) END CST_N12,"
+           " " +
+           FimDaListaNFCe("I.ICMS_CST", ListaCST('E')) +
+           " CST_N12,"
            " CASE WHEN " +
            em('A') +
            " THEN I.ORIGEM END MODBC_N13,"

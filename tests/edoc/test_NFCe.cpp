@@ -890,6 +890,29 @@ TEST_F(NFCeTest, TX2NcmDoItem) {
     }
 }
 
+// An item's CST_N12 is its ICMS code's last two digits for a code of list E (common or not), and none for
+// another code.
+TEST_F(NFCeTest, TX2CstDoItem) {
+    const struct {
+        const char* cst;
+        const char* enviado; // null: no line
+    } casos[] = {{"000", "00"}, {"060", "60"},    {"041", "41"},
+                 {"290", "90"}, {"102", nullptr}, {"900", nullptr}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.cst);
+        Db().Execute("UPDATE DURNA_PDV.CUPOM_ITEM SET ICMS_CST = :C WHERE ID_CUPOM = 2", {{"C", c.cst}});
+        rtl::TStringList l;
+        l.SetText(TX2(2));
+        const std::vector<std::string> v = l.ToVector();
+        const auto n = std::count_if(v.begin(), v.end(),
+                                     [](const std::string& x) { return x.rfind("CST_N12=", 0) == 0; });
+        if (c.enviado)
+            EXPECT_EQ(std::count(v.begin(), v.end(), std::string("CST_N12=") + c.enviado), 3);
+        else
+            EXPECT_EQ(n, 0);
+    }
+}
+
 // The header's nature of operation is the code, a blank and the name of the nature with the largest summed
 // item total (not the largest item), the first text among equal sums, cut at 60 characters; a nature whose
 // total is unknown is never the largest.
