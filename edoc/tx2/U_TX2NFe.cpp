@@ -4,8 +4,10 @@
 #include <openssl/sha.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstring>
 #include <memory>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -55,14 +57,22 @@ int64_t ItemDaLinha(const db::TDataSet& q) {
     return static_cast<int64_t>(q.Fields()[q.FieldCount() - 1]->AsFloat());
 }
 
-// Sets a lot query's text, unless it has it already, and binds the lot's notes to its places.
+// Sets a lot query's text, unless it has it already, and binds the lot's notes to its places: in one pass
+// over the parameters, as a lot's statement has dozens of places.
 void DefineLote(db::TQuery& q, const std::string& texto, const std::vector<int32_t>& notas) {
     q.Close();
     if (q.SQL().Text() != texto + q.SQL().LineBreak)
         q.SQL().SetText(texto);
-    for (size_t i = 0; i < LugaresDoLote(notas.size()); ++i)
-        Define(q, "nota_" + std::to_string(i + 1),
-               i < notas.size() ? rtl::Variant(notas[i]) : rtl::Variant());
+    constexpr std::string_view lugar = "nota_";
+    for (const auto& p : q.Params()) {
+        const std::string& nome = p->Name();
+        const char* fim = nome.data() + nome.size();
+        size_t n = 0;
+        if (nome.compare(0, lugar.size(), lugar) != 0 ||
+            std::from_chars(nome.data() + lugar.size(), fim, n).ptr != fim)
+            continue;
+        p->SetValue(n >= 1 && n <= notas.size() ? rtl::Variant(notas[n - 1]) : rtl::Variant());
+    }
 }
 
 // Appends JuntaLinhas(texto): a value on one line only loses its edge blanks, with no copy made.
