@@ -240,16 +240,18 @@ TTX2NFe::TTX2NFe(rtl::TComponent* owner, bool nativo) : rtl::TComponent(owner), 
              " UP.ID_ENTIDADE FROM DURNA.USUARIO_PREFERENCIAS UP"
              " WHERE UP.ID_ENTIDADE = (SELECT MAX(F.ID_ENTIDADE) FROM DURNA_RH.FUNCIONARIO F"
              " WHERE UPPER(F.USERNAME) = TRIM(USER))");
-    auto existeCST = [](const std::string& csts) {
-        return [csts](const std::string& notas) {
-            return "SELECT MAX(ID_NOTA_FISCAL) existe, ID_NOTA_FISCAL FROM DURNA_NFE.ITEM_NOTA"
-                   " WHERE ID_NOTA_FISCAL " +
-                   notas + " AND CST_ICMS " + csts + " GROUP BY ID_NOTA_FISCAL";
+    // The header's three ICMS situation flags in one reading of the items: each column is the largest note id
+    // of the items in that situation, Null when there is none.
+    Q_ExisteCST = criaLote("Q_ExisteCST", [](const std::string& notas) {
+        auto existe = [](const char* csts, const char* flag) {
+            return std::string("MAX(CASE WHEN CST_ICMS ") + csts + " THEN ID_NOTA_FISCAL END) " + flag + ", ";
         };
-    };
-    Q_existeCST900 = criaLote("Q_existeCST900", existeCST("= '900'"));
-    Q_ExisteCST51 = criaLote("Q_ExisteCST51", existeCST("IN ('051', '151', '251')"));
-    Q_ExisteCSTMonofasica = criaLote("Q_ExisteCSTMonofasica", existeCST("IN ('002', '015', '053')"));
+        return "SELECT " + existe("= '900'", "existeCST900") +
+               existe("IN ('051', '151', '251')", "existeCST51") +
+               existe("IN ('002', '015', '053')", "existeCSTMonofasica") +
+               "ID_NOTA_FISCAL FROM DURNA_NFE.ITEM_NOTA WHERE ID_NOTA_FISCAL " + notas +
+               " GROUP BY ID_NOTA_FISCAL";
+    });
     // The notes' model, company, kind and order category, which the items and the payments take.
     notasLote_ = criaLote("Q_NotasLoteTX2", [](const std::string& notas) {
         return "SELECT NF.ID_NOTA_FISCAL, NVL(M.CODIGO, '55') MODELO, NF.CODIGO_EMPRESA, NF.TIPO_DOCUMENTO,"
@@ -604,14 +606,13 @@ void TTX2NFe::lerLote(LoteTX2NFe& lote, const std::string& letra) {
         d.cnpjIntermediador = q.FieldByName("CNPJ_INTERMEDIADOR")->AsString();
         d.identificacaoPerfil = q.FieldByName("IDENTIFICACAO_PERFIL")->AsString();
     });
-    auto existe = [&](db::TQuery* q, int NotaDoLoteTX2::*flag) {
-        percorrerTX2(*q, [&](const db::TDataSet& r) {
-            lote.Nota(NotaDaLinha(r)).*flag = r.Fields()[0]->IsNull() ? 0 : 1;
-        });
-    };
-    existe(Q_existeCST900, &NotaDoLoteTX2::existeCST900);
-    existe(Q_ExisteCST51, &NotaDoLoteTX2::existeCST51);
-    existe(Q_ExisteCSTMonofasica, &NotaDoLoteTX2::existeCSTMonofasica);
+    percorrerTX2(*Q_ExisteCST, [&](const db::TDataSet& r) {
+        NotaDoLoteTX2& d = lote.Nota(NotaDaLinha(r));
+        int NotaDoLoteTX2::*const flags[] = {&NotaDoLoteTX2::existeCST900, &NotaDoLoteTX2::existeCST51,
+                                             &NotaDoLoteTX2::existeCSTMonofasica};
+        for (int i = 0; i < 3; ++i)
+            d.*flags[i] = r.Fields()[i]->IsNull() ? 0 : 1;
+    });
     bool credPresumido = !nativo;
     if (nativo) {
         try {

@@ -188,6 +188,39 @@ TEST_F(TX2NFeTest, ItemsAreNumberedInTheirSequenceWithinTheirNote) {
     }
 }
 
+// The header's single-phase ICMS totals go only for a note with an item in situation 002, 015 or 053; within
+// a lot each note answers by its own items.
+TEST_F(TX2NFeTest, SinglePhaseTotalsFollowEachNotesOwnItems) {
+    const struct {
+        int id;
+        const char *primeiro, *segundo;
+        bool monofasica;
+    } casos[] = {{590, "002", "000", true},  {591, "000", "015", true},  {592, "053", "053", true},
+                 {593, "900", "051", false}, {594, "151", "251", false}, {595, "000", "000", false},
+                 {596, "900", "053", true}};
+    std::vector<int32_t> lote;
+    for (const auto& c : casos) {
+        nfeteste::AdicionaNota(Db(), {.id = c.id, .itens = 2, .completa = false});
+        Db().Execute("UPDATE DURNA_NFE.ITEM_NOTA SET CST_ICMS = CASE SEQUENCIA WHEN 1 THEN :A ELSE :B END"
+                     " WHERE ID_NOTA_FISCAL = :N",
+                     {{"A", c.primeiro}, {"B", c.segundo}, {"N", c.id}});
+        lote.push_back(c.id);
+    }
+    const std::string totais = "QBCMONO_W06B1=0.00\nVICMSMONO_W06C=0.00\nQBCMONORETEN_W06C1=0.00\n"
+                               "VICMSMONORETEN_W06D=0.00\nQBCMONORET_W06D1=0.00\nVICMSMONORET_W06E=0.00\n";
+    for (bool nativo : {false, true}) {
+        auto* g = Gerador(nativo);
+        g->iniciarLoteTX2(lote);
+        for (const auto& c : casos) {
+            const std::string tx2 = Gera(*g, c.id);
+            EXPECT_EQ(tx2.find(totais) != std::string::npos, c.monofasica) << c.id << " " << nativo;
+            if (!c.monofasica)
+                EXPECT_EQ(tx2.find("MONO"), std::string::npos) << c.id << " " << nativo;
+        }
+        g->encerrarLoteTX2();
+    }
+}
+
 // Each item's import declaration numbers its own additions from 1 and carries only its own rows.
 TEST_F(TX2NFeTest, EachItemsAdditionsAreNumberedWithinItsDeclaration) {
     nfeteste::AdicionaNota(Db(), {.id = 564});
