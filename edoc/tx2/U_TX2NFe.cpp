@@ -240,17 +240,20 @@ TTX2NFe::TTX2NFe(rtl::TComponent* owner, bool nativo) : rtl::TComponent(owner), 
              " UP.ID_ENTIDADE FROM DURNA.USUARIO_PREFERENCIAS UP"
              " WHERE UP.ID_ENTIDADE = (SELECT MAX(F.ID_ENTIDADE) FROM DURNA_RH.FUNCIONARIO F"
              " WHERE UPPER(F.USERNAME) = TRIM(USER))");
-    // The header's three ICMS situation flags in one reading of the items: each column is the largest note id
-    // of the items in that situation, Null when there is none.
+    // The header's three ICMS situation flags in one reading of the items in any of those situations: each
+    // column is the largest note id of the items in its own, Null when there is none.
     Q_ExisteCST = criaLote("Q_ExisteCST", [](const std::string& notas) {
-        auto existe = [](const char* csts, const char* flag) {
-            return std::string("MAX(CASE WHEN CST_ICMS ") + csts + " THEN ID_NOTA_FISCAL END) " + flag + ", ";
-        };
-        return "SELECT " + existe("= '900'", "existeCST900") +
-               existe("IN ('051', '151', '251')", "existeCST51") +
-               existe("IN ('002', '015', '053')", "existeCSTMonofasica") +
-               "ID_NOTA_FISCAL FROM DURNA_NFE.ITEM_NOTA WHERE ID_NOTA_FISCAL " + notas +
-               " GROUP BY ID_NOTA_FISCAL";
+        const std::pair<const char*, const char*> flags[] = {{"existeCST900", "'900'"},
+                                                             {"existeCST51", "'051', '151', '251'"},
+                                                             {"existeCSTMonofasica", "'002', '015', '053'"}};
+        std::string colunas, todas;
+        for (const auto& [flag, csts] : flags) {
+            colunas += std::string("MAX(CASE WHEN CST_ICMS IN (") + csts + ") THEN ID_NOTA_FISCAL END) " +
+                       flag + ", ";
+            todas += (todas.empty() ? "" : ", ") + std::string(csts);
+        }
+        return "SELECT " + colunas + "ID_NOTA_FISCAL FROM DURNA_NFE.ITEM_NOTA WHERE ID_NOTA_FISCAL " + notas +
+               " AND CST_ICMS IN (" + todas + ") GROUP BY ID_NOTA_FISCAL";
     });
     // The notes' model, company, kind and order category, which the items and the payments take.
     notasLote_ = criaLote("Q_NotasLoteTX2", [](const std::string& notas) {
