@@ -96,10 +96,10 @@ template <class Emite> void CamposDaLinha(const db::TDataSet& query, int inicio,
     std::string linha;
     for (int i = inicio; i + chaves < n; ++i) {
         const db::TField* f = query.Fields()[i];
-        const std::string valor = f->AsString();
-        // A null reads as an empty text, so only then is the field asked whether it is null.
-        if (valor.empty() && f->IsNull())
+        // Asked first: a null cell is told by its type alone, while its text would be made through a Variant.
+        if (f->IsNull())
             continue;
+        const std::string valor = f->AsString();
         linha.assign(f->FieldName());
         linha += '=';
         AcrescentaJuntandoLinhas(linha, valor);
