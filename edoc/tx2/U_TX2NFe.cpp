@@ -108,9 +108,9 @@ template <class Emite> void CamposDaLinha(const db::TDataSet& query, int inicio,
 }
 
 // The row as one part: its opening, its fields and its closing.
-CamposTX2 CamposDaParte(const char* grupo, const db::TDataSet& q) {
+CamposTX2 CamposDaParte(const char* grupo, const db::TDataSet& q, int chaves = 1) {
     CamposTX2 campos{std::string("INCLUIRPARTE=") + grupo};
-    CamposDaLinha(q, 0, 1, [&](const std::string& linha) { campos.push_back(linha); });
+    CamposDaLinha(q, 0, chaves, [&](const std::string& linha) { campos.push_back(linha); });
     campos.push_back(std::string("SALVARPARTE=") + grupo);
     return campos;
 }
@@ -303,18 +303,15 @@ TTX2NFe::TTX2NFe(rtl::TComponent* owner, bool nativo) : rtl::TComponent(owner), 
                chave + " FROM DURNA_NFE.ITEM_NOTA I WHERE I.ID_NOTA_FISCAL " + notas +
                " AND I.COD_CRED_PRESUMIDO IS NOT NULL";
     });
-    auto exportacao = [=](const std::string& drawback, const char* indireta) {
-        return [=](const std::string& notas) {
-            return "SELECT " + drawback +
-                   " X.NUMERO_RE nRE_I53, X.CHAVE_NFE chNFe_I54,"
-                   " TO_CHAR(X.QUANTIDADE, 'FM99999999990.0000') qExport_I55, X.ID_ITEM_NOTA" +
-                   chave + " FROM DURNA_NFE.ITEM_NOTA_EXPORTACAO X WHERE X.ID_ITEM_NOTA" + itens(notas) +
-                   " AND X.INDIRETA = " + indireta;
-        };
-    };
-    Q_TagsNFeItemExportacao =
-        criaLote("Q_TagsNFeItemExportacao", exportacao("X.NUMERO_DRAWBACK nDraw_I51,", "0"));
-    Q_DetExportIndireta = criaLote("Q_DetExportIndireta", exportacao("", "1"));
+    // The items' direct and indirect exports in one reading: a row ends with its kind (INDIRETA) before its
+    // key, and only a direct one carries the drawback number.
+    Q_TagsNFeItemExportacao = criaLote("Q_TagsNFeItemExportacao", [=](const std::string& notas) {
+        return "SELECT CASE WHEN X.INDIRETA = 0 THEN X.NUMERO_DRAWBACK END nDraw_I51,"
+               " X.NUMERO_RE nRE_I53, X.CHAVE_NFE chNFe_I54,"
+               " TO_CHAR(X.QUANTIDADE, 'FM99999999990.0000') qExport_I55, X.INDIRETA, X.ID_ITEM_NOTA" +
+               chave + " FROM DURNA_NFE.ITEM_NOTA_EXPORTACAO X WHERE X.ID_ITEM_NOTA" + itens(notas) +
+               " AND X.INDIRETA IN (0, 1)";
+    });
     Q_buscaDrawBack = criaLote("Q_buscaDrawBack", [](const std::string& notas) {
         return "SELECT I.NUMERO_DRAWNBACK numero_drawnback, I.ID_ITEM_NOTA FROM DURNA_NFE.ITEM_NOTA I"
                " WHERE I.ID_NOTA_FISCAL " +
@@ -678,8 +675,12 @@ void TTX2NFe::lerLote(LoteTX2NFe& lote, const std::string& letra) {
     porItem(*Q_TagsNFeItemDIAdicoes, g.adicoes, "ADI");
     if (credPresumido)
         porItem(*Q_TagsNFeItemCredPresumido, g.credPresumido, "I05G");
-    porItem(*Q_TagsNFeItemExportacao, g.exportacao, nullptr);
-    porItem(*Q_DetExportIndireta, g.exportacaoIndireta, "ExportInd");
+    percorrerTX2(*Q_TagsNFeItemExportacao, [&](const db::TDataSet& r) {
+        if (r.Fields()[r.FieldCount() - 2]->AsInteger() == 0)
+            g.exportacao[ItemDaLinha(r)].push_back(camposTX2(r, 0, 2));
+        else
+            g.exportacaoIndireta[ItemDaLinha(r)].push_back(CamposDaParte("ExportInd", r, 2));
+    });
     porItem(*Q_TagsNFeItemIndicadorOrigemCombustivel, g.origemCombustivel, "LA18");
     porItem(*Q_TagsNfeItemRastro, g.rastro, "I80");
     percorrerTX2(*Q_buscaDrawBack, [&](const db::TDataSet& q) {

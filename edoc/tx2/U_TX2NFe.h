@@ -55,13 +55,12 @@ public:
 
     db::TQuery *Q_ParametrosVendas, *Q_UsuarioPreferencias, *Q_ExisteCST, *Qr_ReformaTributariaAtiva,
         *Q_TagsNFe, *Q_TagsNFeItem, *Q_TagsNFeItemDI, *Q_TagsNFeItemDIAdicoes, *Q_TagsNFeItemCredPresumido,
-        *Q_TagsNFeItemExportacao, *Q_DetExportIndireta, *Q_buscaDrawBack,
-        *Q_TagsNFeItemIndicadorOrigemCombustivel, *Q_TagsNfeItemRastro, *Q_TagsNFeItemDfeRef, *Q_NFeTagsGTA,
-        *Q_TagsNFeFatura, *Q_TagsNFeDuplicatas, *Q_TagsNFeExportacao, *Q_ObsCont, *Q_TagsNFeAutorizaXML,
-        *Q_TagsNFeRefComplementoEntrada, *Q_nfRef_Exportacao_indireta, *Q_TagsNFeRefDevolucao,
-        *Q_TagsNFeRefEntradaDocumentos, *Q_TagsNFeRefSaidaDocumentos, *Q_TagsNFeRefECF, *Q_TagsNFeRefCupom,
-        *Q_TagsNFeRefNotasProdutor, *Q_TagsNFeRefDevolucaoExportIndireta, *Q_TagsNFePagamentoCartao,
-        *Q_ParteNFe, *Q_Parte_YB;
+        *Q_TagsNFeItemExportacao, *Q_buscaDrawBack, *Q_TagsNFeItemIndicadorOrigemCombustivel,
+        *Q_TagsNfeItemRastro, *Q_TagsNFeItemDfeRef, *Q_NFeTagsGTA, *Q_TagsNFeFatura, *Q_TagsNFeDuplicatas,
+        *Q_TagsNFeExportacao, *Q_ObsCont, *Q_TagsNFeAutorizaXML, *Q_TagsNFeRefComplementoEntrada,
+        *Q_nfRef_Exportacao_indireta, *Q_TagsNFeRefDevolucao, *Q_TagsNFeRefEntradaDocumentos,
+        *Q_TagsNFeRefSaidaDocumentos, *Q_TagsNFeRefECF, *Q_TagsNFeRefCupom, *Q_TagsNFeRefNotasProdutor,
+        *Q_TagsNFeRefDevolucaoExportIndireta, *Q_TagsNFePagamentoCartao, *Q_ParteNFe, *Q_Parte_YB;
 
     void gerarTX2NFe(TNFe& nota);
     void gravarTX2NFe(const TNFe& nota);

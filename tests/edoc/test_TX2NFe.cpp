@@ -221,6 +221,29 @@ TEST_F(TX2NFeTest, SinglePhaseTotalsFollowEachNotesOwnItems) {
     }
 }
 
+// An item's first direct export goes straight into the item; each indirect one is a detExport part that holds
+// it as ExportInd, without the drawback of the export row itself.
+TEST_F(TX2NFeTest, DirectAndIndirectExportsOfAnItem) {
+    nfeteste::AdicionaNota(Db(), {.id = 597, .itens = 1, .completa = false});
+    const std::string chave = nfeteste::Chave(7002);
+    for (const char* linha :
+         {"0, 'DB-1', 'RE-1', :K, 2", "0, 'DB-2', 'RE-2', :K, 3", "1, 'DB-X', 'RE-3', :K, 4"})
+        Db().Execute(std::string("INSERT INTO DURNA_NFE.ITEM_NOTA_EXPORTACAO VALUES (59701, ") + linha + ")",
+                     {{"K", chave}});
+    const std::string esperado = "NDRAW_I51=DB-1\nNRE_I53=RE-1\nCHNFE_I54=" + chave +
+                                 "\nQEXPORT_I55=2.0000\nINCLUIRPARTE=detExport\nINCLUIRPARTE=ExportInd\n"
+                                 "NRE_I53=RE-3\nCHNFE_I54=" +
+                                 chave +
+                                 "\nQEXPORT_I55=4.0000\nSALVARPARTE=ExportInd\nSALVARPARTE=detExport\n"
+                                 "SALVARITEM\n";
+    for (bool nativo : {false, true}) {
+        const std::string tx2 = Gera(*Gerador(nativo), 597);
+        EXPECT_NE(tx2.find(esperado), std::string::npos) << nativo << tx2;
+        EXPECT_EQ(tx2.find("RE-2"), std::string::npos) << nativo;
+        EXPECT_EQ(tx2.find("DB-X"), std::string::npos) << nativo;
+    }
+}
+
 // Each item's import declaration numbers its own additions from 1 and carries only its own rows.
 TEST_F(TX2NFeTest, EachItemsAdditionsAreNumberedWithinItsDeclaration) {
     nfeteste::AdicionaNota(Db(), {.id = 564});
