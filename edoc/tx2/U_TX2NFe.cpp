@@ -107,10 +107,18 @@ template <class Emite> void CamposDaLinha(const db::TDataSet& query, int inicio,
     }
 }
 
+// Appends a row's field lines to `campos`, with room made for all of them (and `depois` more) at once; each
+// line is moved in, not copied.
+void AcrescentaCampos(CamposTX2& campos, const db::TDataSet& q, int inicio, int chaves, size_t depois = 0) {
+    campos.reserve(campos.size() + static_cast<size_t>(std::max(q.FieldCount() - inicio - chaves, 0)) +
+                   depois);
+    CamposDaLinha(q, inicio, chaves, [&](std::string& linha) { campos.push_back(std::move(linha)); });
+}
+
 // The row as one part: its opening, its fields and its closing.
 CamposTX2 CamposDaParte(const char* grupo, const db::TDataSet& q, int chaves = 1) {
     CamposTX2 campos{std::string("INCLUIRPARTE=") + grupo};
-    CamposDaLinha(q, 0, chaves, [&](const std::string& linha) { campos.push_back(linha); });
+    AcrescentaCampos(campos, q, 0, chaves, 1);
     campos.push_back(std::string("SALVARPARTE=") + grupo);
     return campos;
 }
@@ -170,7 +178,7 @@ void adicionarCamposTX2(rtl::TStrings& lista, const db::TDataSet& query) {
 
 CamposTX2 camposTX2(const db::TDataSet& query, int inicio, int chaves) {
     CamposTX2 campos;
-    CamposDaLinha(query, inicio, chaves, [&](const std::string& linha) { campos.push_back(linha); });
+    AcrescentaCampos(campos, query, inicio, chaves);
     return campos;
 }
 
@@ -647,9 +655,12 @@ void TTX2NFe::lerLote(LoteTX2NFe& lote, const std::string& letra) {
             Define(*Q_TagsNFeItem, "REFORMA_TRIBUTARIA_ATIVA", reforma);
         percorrerTX2(*Q_TagsNFeItem, [&](const db::TDataSet& q) {
             const int n = q.FieldCount();
+            // the first line is the item's number, known once its note's items are in order
+            CamposTX2 campos(1);
+            AcrescentaCampos(campos, q, 1, 3);
             lidos[NotaDaLinha(q)].push_back({q.Fields()[n - 2]->AsFloat(),
                                              static_cast<int64_t>(q.Fields()[n - 3]->AsFloat()),
-                                             camposTX2(q, 0, 3)});
+                                             std::move(campos)});
             if (numero.empty())
                 numero = q.Fields()[0]->FieldName() + "=";
         });
@@ -661,7 +672,7 @@ void TTX2NFe::lerLote(LoteTX2NFe& lote, const std::string& letra) {
         auto& destino = lote.Nota(nota).itens;
         destino.reserve(itens.size());
         for (ItemLido& i : itens) {
-            i.campos.insert(i.campos.begin(), numero + std::to_string(destino.size() + 1));
+            i.campos.front() = numero + std::to_string(destino.size() + 1);
             destino.emplace_back(i.item, std::move(i.campos));
         }
     }
