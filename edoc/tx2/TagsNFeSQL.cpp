@@ -1,5 +1,6 @@
 #include "edoc/tx2/TagsNFeSQL.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "edoc/tx2/TagsSQL.h"
@@ -463,69 +464,82 @@ std::string Itens(bool nativo, const std::string& notas) {
            notas;
 }
 
-std::string Referencias(const std::string& tipo, bool nativo, const std::string& notas) {
-    // An unknown authorisation counts as none, so that NOT of it still picks the number fields.
-    const std::string porChave = "NVL(R.AUTORIZADA, 0) = 1 AND R.CHAVE_ACESSO IS NOT NULL";
-    std::string campos;
-    if (tipo == "EC") {
-        campos = "'2D' mod_BA21, TO_CHAR(R.NUMERO_ECF) nECF_BA22, TO_CHAR(R.NUMERO_COO) nCOO_BA23";
-    } else if (tipo == "PR") {
-        campos = "CASE WHEN " + porChave +
-                 " THEN R.CHAVE_ACESSO END refNFe_BA02,"
-                 " CASE WHEN NOT (" +
-                 porChave +
-                 ") THEN TO_CHAR(R.CODIGO_UF) END cUF_BA11,"
-                 " CASE WHEN NOT (" +
-                 porChave +
-                 ") THEN R.ANO_MES END AAMM_BA12,"
-                 " CASE WHEN NOT (" +
-                 porChave +
-                 ") AND LENGTH(R.CNPJ) = 14 THEN R.CNPJ END CNPJ_BA13,"
-                 " CASE WHEN NOT (" +
-                 porChave +
-                 ") AND LENGTH(R.CNPJ) = 11 THEN R.CNPJ END CPF_BA14,"
-                 " CASE WHEN NOT (" +
-                 porChave +
-                 ") THEN 'ISENTO' END IE_BA15,"
-                 " CASE WHEN NOT (" +
-                 porChave +
-                 ") THEN NVL(R.MODELO, '04') END mod_BA16,"
-                 " CASE WHEN NOT (" +
-                 porChave +
-                 ") THEN TO_CHAR(TO_NUMBER(NVL(R.SERIE, '0'))) END serie_BA17,"
-                 " CASE WHEN NOT (" +
-                 porChave + ") THEN TO_CHAR(R.NUMERO) END nNF_BA18";
-    } else {
-        campos = "CASE WHEN " + porChave +
-                 " THEN R.CHAVE_ACESSO END refNFe_BA02,"
-                 " CASE WHEN NOT (" +
-                 porChave +
-                 ") THEN TO_CHAR(R.CODIGO_UF) END cUF_BA04,"
-                 " CASE WHEN NOT (" +
-                 porChave +
-                 ") THEN R.ANO_MES END AAMM_BA05,"
-                 " CASE WHEN NOT (" +
-                 porChave +
-                 ") THEN R.CNPJ END CNPJ_BA06,"
-                 " CASE WHEN NOT (" +
-                 porChave +
-                 ") THEN NVL(R.MODELO, '01') END mod_BA07,"
-                 " CASE WHEN NOT (" +
-                 porChave +
-                 ") THEN TO_CHAR(TO_NUMBER(NVL(R.SERIE, '0'))) END serie_BA08,"
-                 " CASE WHEN NOT (" +
-                 porChave + ") THEN TO_CHAR(R.NUMERO) END nNF_BA09";
-    }
-    std::string s = "/*PRG# 6773*/ SELECT " + campos + ", R.ORDEM " + kChave +
-                    ", R.ID_NOTA_FISCAL FROM DURNA_NFE.NOTA_FISCAL_REFERENCIADA R"
-                    " WHERE R.ID_NOTA_FISCAL " +
-                    notas + " AND R.TIPO = '" + tipo + "'";
+namespace {
+
+// An unknown authorisation counts as none, so that NOT of it still picks the number fields.
+constexpr const char* kPorChave = "NVL(R.AUTORIZADA, 0) = 1 AND R.CHAVE_ACESSO IS NOT NULL";
+
+// A reference group's fields: a referenced note goes by its key when authorised, else by its number fields.
+std::vector<Coluna> CamposReferencia(const std::string& tipo) {
+    if (tipo == "EC")
+        return {{"mod_BA21", "'2D'"},
+                {"nECF_BA22", "TO_CHAR(R.NUMERO_ECF)"},
+                {"nCOO_BA23", "TO_CHAR(R.NUMERO_COO)"}};
+    const std::string porNumero = std::string("NOT (") + kPorChave + ")";
+    auto Numero = [&](const std::string& x) { return "CASE WHEN " + porNumero + " THEN " + x + " END"; };
+    const Coluna chave = {"refNFe_BA02", std::string("CASE WHEN ") + kPorChave + " THEN R.CHAVE_ACESSO END"};
+    const std::string serie = "TO_CHAR(TO_NUMBER(NVL(R.SERIE, '0')))";
+    if (tipo == "PR")
+        return {chave,
+                {"cUF_BA11", Numero("TO_CHAR(R.CODIGO_UF)")},
+                {"AAMM_BA12", Numero("R.ANO_MES")},
+                {"CNPJ_BA13", "CASE WHEN " + porNumero + " AND LENGTH(R.CNPJ) = 14 THEN R.CNPJ END"},
+                {"CPF_BA14", "CASE WHEN " + porNumero + " AND LENGTH(R.CNPJ) = 11 THEN R.CNPJ END"},
+                {"IE_BA15", Numero("'ISENTO'")},
+                {"mod_BA16", Numero("NVL(R.MODELO, '04')")},
+                {"serie_BA17", Numero(serie)},
+                {"nNF_BA18", Numero("TO_CHAR(R.NUMERO)")}};
+    return {chave,
+            {"cUF_BA04", Numero("TO_CHAR(R.CODIGO_UF)")},
+            {"AAMM_BA05", Numero("R.ANO_MES")},
+            {"CNPJ_BA06", Numero("R.CNPJ")},
+            {"mod_BA07", Numero("NVL(R.MODELO, '01')")},
+            {"serie_BA08", Numero(serie)},
+            {"nNF_BA09", Numero("TO_CHAR(R.NUMERO)")}};
+}
+
+std::string TextoReferencias(const std::string& campos, const std::string& notas, const std::string& tipos,
+                             const std::string& ordem) {
+    return "/*PRG# 6773*/ SELECT " + campos + ", R.ORDEM " + kChave +
+           ", R.ID_NOTA_FISCAL FROM DURNA_NFE.NOTA_FISCAL_REFERENCIADA R WHERE R.ID_NOTA_FISCAL " + notas +
+           " AND R.TIPO " + tipos + ordem;
+}
+
+} // namespace
+
+std::string Referencias(const std::string& tipo, const std::string& notas) {
+    std::string tipos = "= '" + tipo + "'";
     // Only a reference sent by its key can repeat one; a row sent by its number fields always goes.
-    if (nativo && tipo != "EC")
-        s += " AND (NOT (" + porChave +
-             ") OR R.CHAVE_ACESSO NOT IN"
-             " (SELECT C.CARACTER FROM DURNA.CLAUSULA_IN C WHERE C.CHAVE = 33 AND C.CARACTER IS NOT NULL))";
-    return s + " ORDER BY R.ID_NOTA_FISCAL, R.ORDEM";
+    if (tipo != "EC")
+        tipos +=
+            std::string(" AND (NOT (") + kPorChave +
+            ") OR R.CHAVE_ACESSO NOT IN"
+            " (SELECT C.CARACTER FROM DURNA.CLAUSULA_IN C WHERE C.CHAVE = 33 AND C.CARACTER IS NOT NULL))";
+    return TextoReferencias(Lista(CamposReferencia(tipo), true), notas, tipos,
+                            " ORDER BY R.ID_NOTA_FISCAL, R.ORDEM");
+}
+
+std::string ReferenciasDoLote(const std::vector<std::string>& tipos, const std::string& notas) {
+    // Each field once, where it first comes; a row fills only those of its own group, which keep their order.
+    std::vector<std::pair<std::string, std::string>> campos; // name, its CASE by group so far
+    std::string lista, ordem;
+    for (size_t i = 0; i < tipos.size(); ++i) {
+        const std::string tipo = "'" + tipos[i] + "'";
+        lista += (lista.empty() ? "" : ", ") + tipo;
+        ordem += " WHEN " + tipo + " THEN " + std::to_string(i + 1);
+        for (const Coluna& c : CamposReferencia(tipos[i])) {
+            auto it =
+                std::find_if(campos.begin(), campos.end(), [&](const auto& f) { return f.first == c.nome; });
+            if (it == campos.end())
+                it = campos.insert(campos.end(), {c.nome, "CASE"});
+            it->second += " WHEN R.TIPO = " + tipo + " THEN " + c.expr;
+        }
+    }
+    std::string select;
+    for (const auto& [nome, expr] : campos)
+        select += (select.empty() ? "" : ",\n       ") + expr + " END " + nome;
+    return TextoReferencias(select, notas, "IN (" + lista + ")",
+                            " ORDER BY R.ID_NOTA_FISCAL, CASE R.TIPO" + ordem + " END, R.ORDEM");
 }
 
 std::string Pagamentos(bool cartao, bool nativo, const std::string& notas) {

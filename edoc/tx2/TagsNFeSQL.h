@@ -1,6 +1,7 @@
 #pragma once
 // The texts of the NF-e tag queries; `nativo` gives the in-process manager's copy.
 #include <string>
+#include <vector>
 
 namespace tagsnfe {
 
@@ -10,9 +11,11 @@ std::string Cabecalho(bool nativo);
 // Its rows end with the item's sequence before the note, and come in no order: the reader sorts each
 // note's rows by sequence and numbers them (`nItem_H02` comes empty).
 std::string Itens(bool nativo, const std::string& notas);
-// One of the notes' reference groups (NOTA_FISCAL_REFERENCIADA.TIPO); the in-process copy leaves out the
-// access keys already referenced (DURNA.CLAUSULA_IN key 33).
-std::string Referencias(const std::string& tipo, bool nativo, const std::string& notas);
+// One of the notes' reference groups (NOTA_FISCAL_REFERENCIADA.TIPO) as the in-process copy reads it: it
+// leaves out the access keys already referenced (DURNA.CLAUSULA_IN key 33).
+std::string Referencias(const std::string& tipo, const std::string& notas);
+// The server copy's groups `tipos` of the notes in one statement, in the order of `tipos` and then of ORDEM.
+std::string ReferenciasDoLote(const std::vector<std::string>& tipos, const std::string& notas);
 std::string Pagamentos(bool cartao, bool nativo, const std::string& notas);
 
 } // namespace tagsnfe

@@ -408,23 +408,33 @@ TTX2NFe::TTX2NFe(rtl::TComponent* owner, bool nativo) : rtl::TComponent(owner), 
                " WHERE A.ID_NOTA_FISCAL " +
                notas + " ORDER BY A.ID_NOTA_FISCAL, A.ID_ENTIDADE";
     });
-    // In process a reference query leaves out the keys the note referenced before it: one note at a time.
-    auto referencias = [&](const char* nome, const char* tipo) {
+    // The reference groups in their order. In process each group's query leaves out the keys the note
+    // referenced before it, so each is read for one note at a time; the server copy reads all the groups of
+    // the lot in one statement.
+    const struct {
+        db::TQuery* TTX2NFe::*query;
+        const char *nome, *tipo;
+    } grupos[] = {
+        {&TTX2NFe::Q_TagsNFeRefComplementoEntrada, "Q_TagsNFeRefComplementoEntrada", "CE"},
+        {&TTX2NFe::Q_nfRef_Exportacao_indireta, "Q_nfRef_Exportacao_indireta", "EI"},
+        {&TTX2NFe::Q_TagsNFeRefDevolucao, "Q_TagsNFeRefDevolucao", "DV"},
+        {&TTX2NFe::Q_TagsNFeRefEntradaDocumentos, "Q_TagsNFeRefEntradaDocumentos", "EN"},
+        {&TTX2NFe::Q_TagsNFeRefSaidaDocumentos, "Q_TagsNFeRefSaidaDocumentos", "SA"},
+        {&TTX2NFe::Q_TagsNFeRefECF, "Q_TagsNFeRefECF", "EC"},
+        {&TTX2NFe::Q_TagsNFeRefCupom, "Q_TagsNFeRefCupom", "CP"},
+        {&TTX2NFe::Q_TagsNFeRefNotasProdutor, "Q_TagsNFeRefNotasProdutor", "PR"},
+        {&TTX2NFe::Q_TagsNFeRefDevolucaoExportIndireta, "Q_TagsNFeRefDevolucaoExportIndireta", "DI"}};
+    std::vector<std::string> tipos;
+    for (const auto& g : grupos) {
+        tipos.emplace_back(g.tipo);
         if (nativo)
-            return cria(nome, tagsnfe::Referencias(tipo, true, "= :id_nota_fiscal"));
-        const std::string t = tipo;
-        return criaLote(nome,
-                        [t](const std::string& notas) { return tagsnfe::Referencias(t, false, notas); });
-    };
-    Q_TagsNFeRefComplementoEntrada = referencias("Q_TagsNFeRefComplementoEntrada", "CE");
-    Q_nfRef_Exportacao_indireta = referencias("Q_nfRef_Exportacao_indireta", "EI");
-    Q_TagsNFeRefDevolucao = referencias("Q_TagsNFeRefDevolucao", "DV");
-    Q_TagsNFeRefEntradaDocumentos = referencias("Q_TagsNFeRefEntradaDocumentos", "EN");
-    Q_TagsNFeRefSaidaDocumentos = referencias("Q_TagsNFeRefSaidaDocumentos", "SA");
-    Q_TagsNFeRefECF = referencias("Q_TagsNFeRefECF", "EC");
-    Q_TagsNFeRefCupom = referencias("Q_TagsNFeRefCupom", "CP");
-    Q_TagsNFeRefNotasProdutor = referencias("Q_TagsNFeRefNotasProdutor", "PR");
-    Q_TagsNFeRefDevolucaoExportIndireta = referencias("Q_TagsNFeRefDevolucaoExportIndireta", "DI");
+            referencias_.push_back(this->*g.query =
+                                       cria(g.nome, tagsnfe::Referencias(g.tipo, "= :id_nota_fiscal")));
+    }
+    if (!nativo)
+        referenciasLote_ = criaLote("Q_TagsNFeReferencias", [tipos](const std::string& notas) {
+            return tagsnfe::ReferenciasDoLote(tipos, notas);
+        });
     // In process the payer's data depends on the company and model: the notes of each are read apart.
     Q_TagsNFePagamentoCartao = cria("Q_TagsNFePagamentoCartao", "");
     Q_ParteNFe = cria("Q_ParteNFe", "");
@@ -714,8 +724,7 @@ void TTX2NFe::lerLote(LoteTX2NFe& lote, const std::string& letra) {
     porNota(*Q_ObsCont, &NotaDoLoteTX2::obsCont, 1);
     porNota(*Q_TagsNFeAutorizaXML, &NotaDoLoteTX2::autXml, 2);
     if (!nativo)
-        for (db::TQuery* q : referencias())
-            porNota(*q, &NotaDoLoteTX2::referencias, 2);
+        porNota(*referenciasLote_, &NotaDoLoteTX2::referencias, 2);
     // The payments; in process by company and model, which the payer's data takes.
     std::map<std::pair<double, std::string>, std::vector<int32_t>> porEmpresa;
     for (const auto& [id, d] : lote.dados)
@@ -745,18 +754,6 @@ rtl::TDateTime TTX2NFe::vigenciaIntermediador(LoteTX2NFe& lote, const NotaDoLote
     if (it != lote.vigencias.end())
         return it->second;
     return lote.vigencias[chave] = dataVigenciaNotaTecnica("2020.006", d.modelo, letra, 1, d.empresa);
-}
-
-std::vector<db::TQuery*> TTX2NFe::referencias() const {
-    return {Q_TagsNFeRefComplementoEntrada,
-            Q_nfRef_Exportacao_indireta,
-            Q_TagsNFeRefDevolucao,
-            Q_TagsNFeRefEntradaDocumentos,
-            Q_TagsNFeRefSaidaDocumentos,
-            Q_TagsNFeRefECF,
-            Q_TagsNFeRefCupom,
-            Q_TagsNFeRefNotasProdutor,
-            Q_TagsNFeRefDevolucaoExportIndireta};
 }
 
 void TTX2NFe::gerarTX2NFe(TNFe& nota) {
@@ -902,7 +899,7 @@ void TTX2NFe::gerarTX2NotasReferenciadas(TNFe& nota, const NotaDoLoteTX2& d) {
             }
         }
     } limpa;
-    for (db::TQuery* q : referencias()) {
+    for (db::TQuery* q : referencias_) {
         abrirTagsTX2(*q, {{"id_nota_fiscal", nota.id_nota}});
         Fecha fecha(*q);
         for (; !q->Eof(); q->Next()) {

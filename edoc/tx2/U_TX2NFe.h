@@ -57,10 +57,14 @@ public:
         *Q_TagsNFe, *Q_TagsNFeItem, *Q_TagsNFeItemDI, *Q_TagsNFeItemDIAdicoes, *Q_TagsNFeItemCredPresumido,
         *Q_TagsNFeItemExportacao, *Q_buscaDrawBack, *Q_TagsNFeItemIndicadorOrigemCombustivel,
         *Q_TagsNfeItemRastro, *Q_TagsNFeItemDfeRef, *Q_NFeTagsGTA, *Q_TagsNFeFatura, *Q_TagsNFeDuplicatas,
-        *Q_TagsNFeExportacao, *Q_ObsCont, *Q_TagsNFeAutorizaXML, *Q_TagsNFeRefComplementoEntrada,
-        *Q_nfRef_Exportacao_indireta, *Q_TagsNFeRefDevolucao, *Q_TagsNFeRefEntradaDocumentos,
-        *Q_TagsNFeRefSaidaDocumentos, *Q_TagsNFeRefECF, *Q_TagsNFeRefCupom, *Q_TagsNFeRefNotasProdutor,
-        *Q_TagsNFeRefDevolucaoExportIndireta, *Q_TagsNFePagamentoCartao, *Q_ParteNFe, *Q_Parte_YB;
+        *Q_TagsNFeExportacao, *Q_ObsCont, *Q_TagsNFeAutorizaXML, *Q_TagsNFePagamentoCartao, *Q_ParteNFe,
+        *Q_Parte_YB;
+    // The reference groups' queries, in process only: the server copy reads them all in one statement.
+    db::TQuery *Q_TagsNFeRefComplementoEntrada = nullptr, *Q_nfRef_Exportacao_indireta = nullptr,
+               *Q_TagsNFeRefDevolucao = nullptr, *Q_TagsNFeRefEntradaDocumentos = nullptr,
+               *Q_TagsNFeRefSaidaDocumentos = nullptr, *Q_TagsNFeRefECF = nullptr,
+               *Q_TagsNFeRefCupom = nullptr, *Q_TagsNFeRefNotasProdutor = nullptr,
+               *Q_TagsNFeRefDevolucaoExportIndireta = nullptr;
 
     void gerarTX2NFe(TNFe& nota);
     void gravarTX2NFe(const TNFe& nota);
@@ -97,13 +101,14 @@ private:
     void lerLote(LoteTX2NFe& lote, const std::string& letra);
     rtl::TDateTime vigenciaIntermediador(LoteTX2NFe& lote, const NotaDoLoteTX2& dados,
                                          const std::string& letra);
-    std::vector<db::TQuery*> referencias() const;
     void checaMeioPagamento(const std::vector<PagamentoTX2>& pagamentos, rtl::TDateTime vigencia,
                             const std::string& ambienteTexto, int32_t id_nota);
     db::TQuery* csrt_ = nullptr;
     db::TQuery* gravacao_ = nullptr;
     db::TQuery* notasLote_ = nullptr;
     db::TQuery* credPresumido_ = nullptr;
+    std::vector<db::TQuery*> referencias_; // in process, in their order
+    db::TQuery* referenciasLote_ = nullptr;
     // The queries read once a lot, with the texts that take the lot's notes.
     std::vector<std::pair<db::TQuery*, std::function<std::string(const std::string&)>>> textosLote_;
     std::unique_ptr<LoteTX2NFe> lote_;

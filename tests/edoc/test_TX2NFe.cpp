@@ -221,6 +221,49 @@ TEST_F(TX2NFeTest, SinglePhaseTotalsFollowEachNotesOwnItems) {
     }
 }
 
+// A note's references go group after group (complement, indirect export, return, entry, outgoing, fiscal
+// printer, receipt, producer, return of indirect export) and by their order within a group; each carries its
+// group's fields, by key when authorised, else by its number fields.
+TEST_F(TX2NFeTest, ReferencesGoGroupByGroup) {
+    for (int id : {598, 599})
+        nfeteste::AdicionaNota(Db(), {.id = id, .itens = 1, .completa = false});
+    auto referencia = [&](int nota, const char* tipo, int ordem, const std::string& campos,
+                          const std::string& valores) {
+        Db().Execute("INSERT INTO DURNA_NFE.NOTA_FISCAL_REFERENCIADA (ID_NOTA_FISCAL, TIPO, ORDEM, " +
+                         campos + ") VALUES (:N, :T, :O, " + valores + ")",
+                     {{"N", nota}, {"T", tipo}, {"O", ordem}});
+    };
+    using nfeteste::Chave;
+    referencia(598, "DI", 1, "AUTORIZADA, CODIGO_UF, ANO_MES, CNPJ, SERIE, NUMERO",
+               "0, 35, '2601', '11222333000181', '2', 10");
+    referencia(598, "PR", 1, "CHAVE_ACESSO", "'" + Chave(7013) + "'");
+    referencia(598, "CP", 1, "CHAVE_ACESSO, AUTORIZADA", "'" + Chave(7014) + "', NULL");
+    referencia(598, "EC", 1, "NUMERO_ECF, NUMERO_COO", "3, 1234");
+    referencia(598, "SA", 1, "CHAVE_ACESSO", "'" + Chave(7012) + "'");
+    referencia(598, "CE", 2, "CHAVE_ACESSO", "'" + Chave(7011) + "'");
+    referencia(598, "CE", 1, "CHAVE_ACESSO", "'" + Chave(7010) + "'");
+    referencia(599, "DV", 1, "CHAVE_ACESSO", "'" + Chave(7015) + "'");
+    auto parte = [](const std::string& campos) {
+        return "INCLUIRPARTE=Nref\n" + campos + "SALVARPARTE=Nref\n";
+    };
+    const std::string esperado =
+        parte("REFNFE_BA02=" + Chave(7010) + "\n") + parte("REFNFE_BA02=" + Chave(7011) + "\n") +
+        parte("REFNFE_BA02=" + Chave(7012) + "\n") + parte("MOD_BA21=2D\nNECF_BA22=3\nNCOO_BA23=1234\n") +
+        parte("MOD_BA07=01\nSERIE_BA08=0\n") + parte("REFNFE_BA02=" + Chave(7013) + "\n") +
+        parte("CUF_BA04=35\nAAMM_BA05=2601\nCNPJ_BA06=11222333000181\nMOD_BA07=01\nSERIE_BA08=2\nNNF_BA09="
+              "10\n");
+    for (bool nativo : {false, true}) {
+        auto* g = Gerador(nativo);
+        g->iniciarLoteTX2({598, 599});
+        const std::string tx2 = Gera(*g, 598);
+        EXPECT_NE(tx2.find(esperado), std::string::npos) << nativo << tx2;
+        EXPECT_EQ(tx2.find(Chave(7015)), std::string::npos) << nativo;
+        EXPECT_NE(Gera(*g, 599).find(parte("REFNFE_BA02=" + Chave(7015) + "\n")), std::string::npos)
+            << nativo;
+        g->encerrarLoteTX2();
+    }
+}
+
 // An item's first direct export goes straight into the item; each indirect one is a detExport part that holds
 // it as ExportInd, without the drawback of the export row itself.
 TEST_F(TX2NFeTest, DirectAndIndirectExportsOfAnItem) {
