@@ -151,7 +151,8 @@ TEST_F(TX2NFeTest, EachNoteOfALotIsWrittenAsItsOwn) {
     nativo->encerrarLoteTX2();
 }
 
-// In process the tax-reform fields of the items follow each note's own issue date, also within one lot.
+// In process the tax-reform fields of the items and of the header's totals follow each note's own issue date,
+// also within one lot.
 TEST_F(TX2NFeTest, TheReformSwitchOfALotIsEachNotesOwn) {
     for (int id : {570, 571})
         nfeteste::AdicionaNota(Db(), {.id = id, .itens = 1, .completa = false});
@@ -163,8 +164,12 @@ TEST_F(TX2NFeTest, TheReformSwitchOfALotIsEachNotesOwn) {
                  " WHERE ID_NOTA_FISCAL = 571");
     auto* g = Gerador(true);
     g->iniciarLoteTX2({570, 571});
-    EXPECT_NE(Gera(*g, 570).find("CST_UB13=000\n"), std::string::npos);
-    EXPECT_EQ(Gera(*g, 571).find("CST_UB13"), std::string::npos);
+    const std::string depois = Gera(*g, 570), antes = Gera(*g, 571);
+    EXPECT_NE(depois.find("CST_UB13=000\n"), std::string::npos);
+    EXPECT_EQ(antes.find("CST_UB13"), std::string::npos);
+    // and so do the header's totals
+    EXPECT_NE(depois.find("VDIF_W38=0.00\n"), std::string::npos);
+    EXPECT_EQ(antes.find("VDIF_W38"), std::string::npos);
     g->encerrarLoteTX2();
 }
 
