@@ -312,12 +312,15 @@ TTX2NFe::TTX2NFe(rtl::TComponent* owner, bool nativo) : rtl::TComponent(owner), 
                chave + " FROM DURNA_NFE.ITEM_NOTA_ADICAO A WHERE A.ID_ITEM_NOTA" + itens(notas) +
                " ORDER BY A.ID_ITEM_NOTA, A.NUMERO_ADICAO";
     });
+    // The items' presumed credit and drawback number in one reading of the items that have either: a row ends
+    // with the drawback number before its key.
     Q_TagsNFeItemCredPresumido = criaLote("Q_TagsNFeItemCredPresumido", [=](const std::string& notas) {
         return "SELECT I.COD_CRED_PRESUMIDO cCredPresumido_I05h,"
                " TO_CHAR(I.ALIQ_CRED_PRESUMIDO, 'FM990.0000') pCredPresumido_I05i,"
-               " TO_CHAR(I.VALOR_CRED_PRESUMIDO, 'FM9999999999990.00') vCredPresumido_I05j, I.ID_ITEM_NOTA" +
+               " TO_CHAR(I.VALOR_CRED_PRESUMIDO, 'FM9999999999990.00') vCredPresumido_I05j,"
+               " I.NUMERO_DRAWNBACK numero_drawnback, I.ID_ITEM_NOTA" +
                chave + " FROM DURNA_NFE.ITEM_NOTA I WHERE I.ID_NOTA_FISCAL " + notas +
-               " AND I.COD_CRED_PRESUMIDO IS NOT NULL";
+               " AND (I.COD_CRED_PRESUMIDO IS NOT NULL OR I.NUMERO_DRAWNBACK IS NOT NULL)";
     });
     // The items' direct and indirect exports in one reading: a row ends with its kind (INDIRETA) before its
     // key, and only a direct one carries the drawback number.
@@ -327,11 +330,6 @@ TTX2NFe::TTX2NFe(rtl::TComponent* owner, bool nativo) : rtl::TComponent(owner), 
                " TO_CHAR(X.QUANTIDADE, 'FM99999999990.0000') qExport_I55, X.INDIRETA, X.ID_ITEM_NOTA" +
                chave + " FROM DURNA_NFE.ITEM_NOTA_EXPORTACAO X WHERE X.ID_ITEM_NOTA" + itens(notas) +
                " AND X.INDIRETA IN (0, 1)";
-    });
-    Q_buscaDrawBack = criaLote("Q_buscaDrawBack", [](const std::string& notas) {
-        return "SELECT I.NUMERO_DRAWNBACK numero_drawnback, I.ID_ITEM_NOTA FROM DURNA_NFE.ITEM_NOTA I"
-               " WHERE I.ID_NOTA_FISCAL " +
-               notas + " AND I.NUMERO_DRAWNBACK IS NOT NULL";
     });
     Q_TagsNFeItemIndicadorOrigemCombustivel =
         criaLote("Q_TagsNFeItemIndicadorOrigemCombustivel", [=](const std::string& notas) {
@@ -717,8 +715,13 @@ void TTX2NFe::lerLote(LoteTX2NFe& lote, const std::string& letra) {
     };
     porItem(*Q_TagsNFeItemDI, g.di, nullptr);
     porItem(*Q_TagsNFeItemDIAdicoes, g.adicoes, "ADI");
-    if (credPresumido)
-        porItem(*Q_TagsNFeItemCredPresumido, g.credPresumido, "I05G");
+    percorrerTX2(*Q_TagsNFeItemCredPresumido, [&](const db::TDataSet& r) {
+        const int64_t item = ItemDaLinha(r);
+        if (credPresumido && !r.Fields()[0]->IsNull())
+            g.credPresumido[item].push_back(CamposDaParte("I05G", r, 2));
+        if (const db::TField* drawback = r.Fields()[r.FieldCount() - 2]; !drawback->IsNull())
+            g.drawback[item] = drawback->Value().AsString();
+    });
     percorrerTX2(*Q_TagsNFeItemExportacao, [&](const db::TDataSet& r) {
         if (r.Fields()[r.FieldCount() - 2]->AsInteger() == 0)
             g.exportacao[ItemDaLinha(r)].push_back(camposTX2(r, 0, 2));
@@ -727,9 +730,6 @@ void TTX2NFe::lerLote(LoteTX2NFe& lote, const std::string& letra) {
     });
     porItem(*Q_TagsNFeItemIndicadorOrigemCombustivel, g.origemCombustivel, "LA18");
     porItem(*Q_TagsNfeItemRastro, g.rastro, "I80");
-    percorrerTX2(*Q_buscaDrawBack, [&](const db::TDataSet& q) {
-        g.drawback[ItemDaLinha(q)] = q.FieldByName("numero_drawnback")->Value().AsString();
-    });
     // What hangs from the notes: `chaves` is 1 where the note is the key, 2 where it follows the key.
     auto porNota = [&](db::TQuery& q, std::vector<CamposTX2> NotaDoLoteTX2::*destino, int chaves) {
         percorrerTX2(q, [&](const db::TDataSet& r) {

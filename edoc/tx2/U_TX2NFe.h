@@ -55,10 +55,9 @@ public:
 
     db::TQuery *Q_ParametrosVendas, *Q_UsuarioPreferencias, *Q_ExisteCST, *Qr_ReformaTributariaAtiva,
         *Q_TagsNFe, *Q_TagsNFeItem, *Q_TagsNFeItemDI, *Q_TagsNFeItemDIAdicoes, *Q_TagsNFeItemCredPresumido,
-        *Q_TagsNFeItemExportacao, *Q_buscaDrawBack, *Q_TagsNFeItemIndicadorOrigemCombustivel,
-        *Q_TagsNfeItemRastro, *Q_TagsNFeItemDfeRef, *Q_NFeTagsGTA, *Q_TagsNFeFatura, *Q_TagsNFeDuplicatas,
-        *Q_TagsNFeExportacao, *Q_ObsCont, *Q_TagsNFeAutorizaXML, *Q_TagsNFePagamentoCartao, *Q_ParteNFe,
-        *Q_Parte_YB;
+        *Q_TagsNFeItemExportacao, *Q_TagsNFeItemIndicadorOrigemCombustivel, *Q_TagsNfeItemRastro,
+        *Q_TagsNFeItemDfeRef, *Q_NFeTagsGTA, *Q_TagsNFeFatura, *Q_TagsNFeDuplicatas, *Q_TagsNFeExportacao,
+        *Q_ObsCont, *Q_TagsNFeAutorizaXML, *Q_TagsNFePagamentoCartao, *Q_ParteNFe, *Q_Parte_YB;
     // The reference groups' queries, in process only: the server copy reads them all in one statement.
     db::TQuery *Q_TagsNFeRefComplementoEntrada = nullptr, *Q_nfRef_Exportacao_indireta = nullptr,
                *Q_TagsNFeRefDevolucao = nullptr, *Q_TagsNFeRefEntradaDocumentos = nullptr,

@@ -269,6 +269,23 @@ TEST_F(TX2NFeTest, ReferencesGoGroupByGroup) {
     }
 }
 
+// The presumed-credit part goes always in the server copy; in process only for a company whose books
+// parameters send it.
+TEST_F(TX2NFeTest, PresumedCreditByTheCompanysBooksParameters) {
+    nfeteste::AdicionaNota(Db(), {.id = 589, .itens = 2});
+    const std::string parte = "INCLUIRPARTE=I05G\nCCREDPRESUMIDO_I05H=SP800001\nPCREDPRESUMIDO_I05I=1.5000\n"
+                              "VCREDPRESUMIDO_I05J=7.50\nSALVARPARTE=I05G\n";
+    EXPECT_NE(Gera(*Gerador(false), 589).find(parte), std::string::npos);
+    EXPECT_EQ(Gera(*Gerador(true), 589).find("I05G"), std::string::npos); // no parameters row
+    Db().Execute("INSERT INTO DURNA_FIS.PARAMETRO_LIVROS VALUES (1, 0)");
+    EXPECT_EQ(Gera(*Gerador(true), 589).find("I05G"), std::string::npos);
+    Db().Execute("UPDATE DURNA_FIS.PARAMETRO_LIVROS SET ENVIA_GRUPO_CRED_PRESUMIDO_XML = 1");
+    const std::string tx2 = Gera(*Gerador(true), 589);
+    EXPECT_NE(tx2.find(parte), std::string::npos) << tx2;
+    // the drawback number of the same reading still goes with the other item
+    EXPECT_NE(tx2.find("nDraw_I51=20260000123\n"), std::string::npos);
+}
+
 // An item's first direct export goes straight into the item; each indirect one is a detExport part that holds
 // it as ExportInd, without the drawback of the export row itself.
 TEST_F(TX2NFeTest, DirectAndIndirectExportsOfAnItem) {
