@@ -452,10 +452,21 @@ std::string Itens(bool nativo, const std::string& notas) {
         {"xPED_I60", "I.PEDIDO_CLIENTE"},
         {"nItemPed_I61", "CASE WHEN I.PEDIDO_CLIENTE IS NOT NULL THEN TO_CHAR(I.ITEM_PEDIDO) END"},
         {"pdif_n16b", kNulo},
-        {"id_item_nota", "I.ID_ITEM_NOTA"},
     };
-    return "/*PRG# 6773*/ SELECT " + Lista(colunas, nativo) + " " + kChave +
-           ", I.SEQUENCIA, I.ID_NOTA_FISCAL" +
+    // The item's import declaration (at most one), which the reader writes as the item's DI part.
+    const std::vector<Coluna> declaracao = {
+        {"nDI_I19", "DI.NUMERO_DI"},
+        {"dDI_I20", Data("DI.DATA_DI")},
+        {"xLocDesemb_I21", "DI.LOCAL_DESEMBARACO"},
+        {"UFDesemb_I22", "DI.UF_DESEMBARACO"},
+        {"dDesemb_I23", Data("DI.DATA_DESEMBARACO")},
+        {"tpViaTransp_I23a", "TO_CHAR(DI.VIA_TRANSPORTE)"},
+        {"vAFRMM_I23b", "CASE WHEN DI.VIA_TRANSPORTE = 1 THEN " + Num("NVL(DI.VALOR_AFRMM, 0)") + " END"},
+        {"tpIntermedio_I23c", "TO_CHAR(DI.INTERMEDIO)"},
+        {"cExportador_I24", "DI.CODIGO_EXPORTADOR"},
+    };
+    return "/*PRG# 6773*/ SELECT " + Lista(colunas, nativo) + ",\n       " + Lista(declaracao, nativo) +
+           ", DI.ID_ITEM_NOTA, I.ID_ITEM_NOTA id_item_nota " + kChave + ", I.SEQUENCIA, I.ID_NOTA_FISCAL" +
            "\n  FROM DURNA_NFE.ITEM_NOTA I"
            "\n  JOIN DURNA_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = I.ID_NOTA_FISCAL"
            "\n  JOIN DURNA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = NF.CODIGO_EMPRESA"

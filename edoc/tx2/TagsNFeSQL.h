@@ -9,8 +9,9 @@ namespace tagsnfe {
 // rows end with their note, its key.
 std::string Cabecalho(bool nativo, const std::string& notas);
 // The queries below: each row ends with its key and then its note, and neither is written.
-// Its rows end with the item's sequence before the note, and come in no order: the reader sorts each
-// note's rows by sequence and numbers them (`nItem_H02` comes empty).
+// Its rows end with the fields of the item's import declaration (from `nDI_I19`), the declaration's item
+// (Null when there is none), the key, the item's sequence and the note, and come in no order: the reader
+// sorts each note's rows by sequence and numbers them (`nItem_H02` comes empty).
 std::string Itens(bool nativo, const std::string& notas);
 // One of the notes' reference groups (NOTA_FISCAL_REFERENCIADA.TIPO) as the in-process copy reads it: it
 // leaves out the access keys already referenced (DURNA.CLAUSULA_IN key 33).

@@ -290,17 +290,6 @@ TTX2NFe::TTX2NFe(rtl::TComponent* owner, bool nativo) : rtl::TComponent(owner), 
     cabecalhoLote_ = cria("Q_TagsNFeLote", "");
     // In process, the notes of each tax-reform switch are read apart: the switch is the query's parameter.
     Q_TagsNFeItem = cria("Q_TagsNFeItem", "");
-    Q_TagsNFeItemDI = criaLote("Q_TagsNFeItemDI", [=](const std::string& notas) {
-        return "SELECT D.NUMERO_DI nDI_I19, TO_CHAR(D.DATA_DI, 'YYYY-MM-DD') dDI_I20,"
-               " D.LOCAL_DESEMBARACO xLocDesemb_I21, D.UF_DESEMBARACO UFDesemb_I22,"
-               " TO_CHAR(D.DATA_DESEMBARACO, 'YYYY-MM-DD') dDesemb_I23,"
-               " TO_CHAR(D.VIA_TRANSPORTE) tpViaTransp_I23a,"
-               " CASE WHEN D.VIA_TRANSPORTE = 1 THEN TO_CHAR(NVL(D.VALOR_AFRMM, 0), "
-               "'FM9999999999990.00') END vAFRMM_I23b,"
-               " TO_CHAR(D.INTERMEDIO) tpIntermedio_I23c, D.CODIGO_EXPORTADOR cExportador_I24,"
-               " D.ID_ITEM_NOTA" +
-               chave + " FROM DURNA_NFE.ITEM_NOTA_DI D WHERE D.ID_ITEM_NOTA" + itens(notas);
-    });
     Q_TagsNFeItemDIAdicoes = criaLote("Q_TagsNFeItemDIAdicoes", [=](const std::string& notas) {
         return "SELECT TO_CHAR(A.NUMERO_ADICAO) nAdicao_I26,"
                " TO_CHAR(ROW_NUMBER() OVER (PARTITION BY A.ID_ITEM_NOTA ORDER BY A.NUMERO_ADICAO)) "
@@ -684,14 +673,18 @@ void TTX2NFe::lerLote(LoteTX2NFe& lote, const std::string& letra) {
         DefineLote(*Q_TagsNFeItem, tagsnfe::Itens(nativo, "IN " + ListaNotasSQL(ids.size())), ids);
         if (nativo)
             Define(*Q_TagsNFeItem, "REFORMA_TRIBUTARIA_ATIVA", reforma);
+        int declaracao = -1; // the column of the declaration's first field
         percorrerTX2(*Q_TagsNFeItem, [&](const db::TDataSet& q) {
             const int n = q.FieldCount();
+            if (declaracao < 0)
+                declaracao = q.FieldByName("nDI_I19")->Index();
             // the first line is the item's number, known once its note's items are in order
             CamposTX2 campos(1);
-            AcrescentaCampos(campos, q, 1, 3);
-            lidos[NotaDaLinha(q)].push_back({q.Fields()[n - 2]->AsFloat(),
-                                             static_cast<int64_t>(q.Fields()[n - 3]->AsFloat()),
-                                             std::move(campos)});
+            AcrescentaCampos(campos, q, 1, n - declaracao);
+            const auto item = static_cast<int64_t>(q.Fields()[n - 3]->AsFloat());
+            if (!q.Fields()[n - 4]->IsNull())
+                lote.grupos.di[item].push_back(camposTX2(q, declaracao, 4));
+            lidos[NotaDaLinha(q)].push_back({q.Fields()[n - 2]->AsFloat(), item, std::move(campos)});
             if (numero.empty())
                 numero = q.Fields()[0]->FieldName() + "=";
         });
@@ -713,7 +706,6 @@ void TTX2NFe::lerLote(LoteTX2NFe& lote, const std::string& letra) {
             destino[ItemDaLinha(r)].push_back(parte ? CamposDaParte(parte, r) : camposTX2(r, 0, 1));
         });
     };
-    porItem(*Q_TagsNFeItemDI, g.di, nullptr);
     porItem(*Q_TagsNFeItemDIAdicoes, g.adicoes, "ADI");
     percorrerTX2(*Q_TagsNFeItemCredPresumido, [&](const db::TDataSet& r) {
         const int64_t item = ItemDaLinha(r);

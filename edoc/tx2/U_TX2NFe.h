@@ -54,7 +54,7 @@ public:
     std::function<void(const std::string&, vcl::TColor)> exibirLog;
 
     db::TQuery *Q_ParametrosVendas, *Q_UsuarioPreferencias, *Q_ExisteCST, *Qr_ReformaTributariaAtiva,
-        *Q_TagsNFe, *Q_TagsNFeItem, *Q_TagsNFeItemDI, *Q_TagsNFeItemDIAdicoes, *Q_TagsNFeItemCredPresumido,
+        *Q_TagsNFe, *Q_TagsNFeItem, *Q_TagsNFeItemDIAdicoes, *Q_TagsNFeItemCredPresumido,
         *Q_TagsNFeItemExportacao, *Q_TagsNFeItemIndicadorOrigemCombustivel, *Q_TagsNfeItemRastro,
         *Q_TagsNFeItemDfeRef, *Q_NFeTagsGTA, *Q_TagsNFeFatura, *Q_TagsNFeDuplicatas, *Q_TagsNFeExportacao,
         *Q_ObsCont, *Q_TagsNFeAutorizaXML, *Q_TagsNFePagamentoCartao, *Q_ParteNFe, *Q_Parte_YB;
