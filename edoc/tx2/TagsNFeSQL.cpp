@@ -57,7 +57,7 @@ std::string Reforma(const std::string& x) {
 
 } // namespace
 
-std::string Cabecalho(bool nativo, const std::string& notas) {
+std::string Cabecalho(bool nativo) {
     const std::string intermediador = std::string("CASE WHEN ") + Vigente("2020.006", "1.1") +
                                       " THEN CASE WHEN V.TIPO_DOCUMENTO = 0 THEN '0' WHEN " + kPresenca +
                                       " IN (1, 2, 3, 4, 9) THEN TO_CHAR(NVL(V.INTERMEDIADOR, 0)) END WHEN " +
@@ -251,8 +251,7 @@ std::string Cabecalho(bool nativo, const std::string& notas) {
            "\n  FROM DURNA_NFE.VW_NFE2 V"
            "\n  JOIN DURNA_NFE.PARAMETROS P ON P.CODIGO_EMPRESA = V.CODIGO_EMPRESA"
            "\n  LEFT JOIN DURNA_MAT.ESTADO UFE ON UFE.UF = V.EMI_UF"
-           "\n WHERE V.ID_NOTA " +
-           notas + " AND V.VISUALIZAR = 1";
+           "\n WHERE V.ID_NOTA = :id_nota AND V.VISUALIZAR = 1";
 }
 
 std::string Itens(bool nativo, const std::string& notas) {

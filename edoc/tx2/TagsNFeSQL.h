@@ -5,10 +5,9 @@
 
 namespace tagsnfe {
 
-// The queries read the notes that `notas` picks ("= :id_nota_fiscal" or "IN (…)" for a lot). The header's
-// rows end with their note, its key.
-std::string Cabecalho(bool nativo, const std::string& notas);
-// The queries below: each row ends with its key and then its note, and neither is written.
+std::string Cabecalho(bool nativo);
+// The queries below read the notes that `notas` picks ("= :id_nota_fiscal" or "IN (…)" for a lot): each
+// row ends with its key and then its note, and neither is written.
 // Its rows end with the fields of the item's import declaration (from `nDI_I19`), the declaration's item
 // (Null when there is none), the key, the item's sequence and the note, and come in no order: the reader
 // sorts each note's rows by sequence and numbers them (`nItem_H02` comes empty).

@@ -123,12 +123,6 @@ CamposTX2 CamposDaParte(const char* grupo, const db::TDataSet& q, int chaves = 1
     return campos;
 }
 
-CabecalhoTX2 LinhaDoCabecalho(const db::TDataSet& q) {
-    return {q.FieldByName("ID_A03")->AsString(),
-            static_cast<int>(q.FieldByName("tpNF_B11")->Value().AsInteger(1)),
-            static_cast<int>(q.FieldByName("serie_B07")->Value().AsInteger(0)), camposTX2(q, 0, 1)};
-}
-
 void Parte(rtl::TStrings& lista, const char* grupo, const CamposTX2& campos) {
     lista.Add(std::string("INCLUIRPARTE=") + grupo);
     acrescentarCamposTX2(lista, campos);
@@ -285,9 +279,7 @@ TTX2NFe::TTX2NFe(rtl::TComponent* owner, bool nativo) : rtl::TComponent(owner), 
                " TRIBUTARIA_ATIVA, NF.ID_NOTA_FISCAL FROM DURNA_NFE.NOTA_FISCAL NF WHERE NF.ID_NOTA_FISCAL " +
                notas;
     });
-    Q_TagsNFe = cria("Q_TagsNFe", tagsnfe::Cabecalho(nativo, "= :id_nota"));
-    // The headers of a lot, by the values of the header's parameters: each set is the query's own.
-    cabecalhoLote_ = cria("Q_TagsNFeLote", "");
+    Q_TagsNFe = cria("Q_TagsNFe", tagsnfe::Cabecalho(nativo));
     // In process, the notes of each tax-reform switch are read apart: the switch is the query's parameter.
     Q_TagsNFeItem = cria("Q_TagsNFeItem", "");
     Q_TagsNFeItemDIAdicoes = criaLote("Q_TagsNFeItemDIAdicoes", [=](const std::string& notas) {
@@ -643,21 +635,6 @@ void TTX2NFe::lerLote(LoteTX2NFe& lote, const std::string& letra) {
             credPresumido = credPresumido || envia;
         });
     }
-    // The headers, unless the hash needs each note's key first: the notes of each set of the header's
-    // parameters in one statement.
-    if (lote.csrt.empty()) {
-        std::map<std::tuple<int, int, int, int>, std::vector<int32_t>> porParametros;
-        for (const auto& [id, d] : lote.dados)
-            porParametros[{d.existeCST900, d.existeCST51, d.existeCSTMonofasica, d.reformaTributaria}]
-                .push_back(id);
-        for (const auto& [valores, ids] : porParametros) {
-            DefineLote(*cabecalhoLote_, tagsnfe::Cabecalho(nativo, "IN " + ListaNotasSQL(ids.size())), ids);
-            definirCabecalho(*cabecalhoLote_, lote, lote.Nota(ids.front()));
-            percorrerTX2(*cabecalhoLote_, [&](const db::TDataSet& q) {
-                lote.Nota(NotaDaLinha(q)).cabecalho.push_back(LinhaDoCabecalho(q));
-            });
-        }
-    }
     // The items, by tax-reform switch: the item query takes it as its parameter.
     struct ItemLido {
         double sequencia;
@@ -771,37 +748,6 @@ rtl::TDateTime TTX2NFe::vigenciaIntermediador(LoteTX2NFe& lote, const NotaDoLote
     return lote.vigencias[chave] = dataVigenciaNotaTecnica("2020.006", d.modelo, letra, 1, d.empresa);
 }
 
-void TTX2NFe::definirCabecalho(db::TQuery& q, const LoteTX2NFe& lote, const NotaDoLoteTX2& d) const {
-    Define(q, "existeCST900", d.existeCST900);
-    Define(q, "existeCST51", d.existeCST51);
-    Define(q, "existeCSTMonofasica", d.existeCSTMonofasica);
-    Define(q, "impressora_edoc", lote.impressora.empty() ? rtl::Variant() : rtl::Variant(lote.impressora));
-    Define(q, "NAO_ENVIA_TRANSP", lote.naoEnviaTransp);
-    Define(q, "AMBIENTE", ambiente());
-    Define(q, "hashCSRT", rtl::Variant());
-    if (nativo)
-        Define(q, "REFORMA_TRIBUTARIA_ATIVA", d.reformaTributaria);
-}
-
-std::vector<CabecalhoTX2> TTX2NFe::lerCabecalhoComHash(int32_t id_nota, const LoteTX2NFe& lote,
-                                                       const NotaDoLoteTX2& d) {
-    Q_TagsNFe->Close();
-    Define(*Q_TagsNFe, "id_nota", id_nota);
-    definirCabecalho(*Q_TagsNFe, lote, d);
-    std::vector<CabecalhoTX2> linhas;
-    auto le = [&] {
-        linhas.clear();
-        percorrerTX2(*Q_TagsNFe, [&](const db::TDataSet& q) { linhas.push_back(LinhaDoCabecalho(q)); });
-    };
-    le();
-    const std::string chave = linhas.empty() ? std::string() : rtl::Copy(linhas.front().id, 4, 44);
-    if (rtl::Trim(chave).empty())
-        return linhas; // the build refuses a note without its key
-    Define(*Q_TagsNFe, "hashCSRT", hashCSRT(lote.csrt, chave));
-    le();
-    return linhas;
-}
-
 void TTX2NFe::gerarTX2NFe(TNFe& nota) {
     nota.NFe = new rtl::TStringList(); // the caller owns and frees it
     rtl::TStrings& lista = *nota.NFe;
@@ -813,26 +759,46 @@ void TTX2NFe::gerarTX2NFe(TNFe& nota) {
     LoteTX2NFe& lote = loteDaNota(nota.id_nota, letra, avulso);
     const NotaDoLoteTX2& d = lote.Nota(nota.id_nota);
 
-    // The hash covers the access key: such a note's header is read on its own, once the key is known.
-    std::vector<CabecalhoTX2> comHash;
-    if (!lote.csrt.empty())
-        comHash = lerCabecalhoComHash(nota.id_nota, lote, d);
-    const std::vector<CabecalhoTX2>& cabecalho = lote.csrt.empty() ? d.cabecalho : comHash;
-    nota.chave_acesso = cabecalho.empty() ? std::string() : rtl::Copy(cabecalho.front().id, 4, 44);
-    if (rtl::Trim(nota.chave_acesso).empty())
-        throw rtl::Exception(TextosTX2::kChaveNaoGerada);
-    for (const CabecalhoTX2& linha : cabecalho) {
-        validarCategoriaNotaEntrada(linha.tpNF, nota.id_nota);
-        validarSeriePessoaFisica(linha.serie, lote.pessoaFisica);
-        acrescentarCamposTX2(lista, linha.campos);
-        if (nativo)
-            gerarTX2GTA(nota, d);
-        else
-            gerarTX2NotasReferenciadas(nota, d);
-        gerarTX2Cobranca(nota, d);
-        gerarTX2Exportacao(nota, d);
-        gerarTX2ObsCont(nota, d);
-        gerarTX2AutXml(nota, d);
+    Q_TagsNFe->Close();
+    Define(*Q_TagsNFe, "id_nota", nota.id_nota);
+    Define(*Q_TagsNFe, "existeCST900", d.existeCST900);
+    Define(*Q_TagsNFe, "existeCST51", d.existeCST51);
+    Define(*Q_TagsNFe, "existeCSTMonofasica", d.existeCSTMonofasica);
+    Define(*Q_TagsNFe, "impressora_edoc",
+           lote.impressora.empty() ? rtl::Variant() : rtl::Variant(lote.impressora));
+    Define(*Q_TagsNFe, "NAO_ENVIA_TRANSP", lote.naoEnviaTransp);
+    Define(*Q_TagsNFe, "AMBIENTE", ambiente());
+    Define(*Q_TagsNFe, "hashCSRT", rtl::Variant());
+    if (nativo)
+        Define(*Q_TagsNFe, "REFORMA_TRIBUTARIA_ATIVA", d.reformaTributaria);
+    {
+        Fecha fecha(*Q_TagsNFe);
+        Q_TagsNFe->Open();
+        nota.chave_acesso = rtl::Copy(Q_TagsNFe->FieldByName("ID_A03")->AsString(), 4, 44);
+        if (rtl::Trim(nota.chave_acesso).empty())
+            throw rtl::Exception(TextosTX2::kChaveNaoGerada);
+        // The hash covers the access key, known only now: the header is read again with it.
+        if (!lote.csrt.empty()) {
+            Q_TagsNFe->Close();
+            Define(*Q_TagsNFe, "hashCSRT", hashCSRT(lote.csrt, nota.chave_acesso));
+            Q_TagsNFe->Open();
+        }
+        for (Q_TagsNFe->First(); !Q_TagsNFe->Eof(); Q_TagsNFe->Next()) {
+            validarCategoriaNotaEntrada(
+                static_cast<int>(Q_TagsNFe->FieldByName("tpNF_B11")->Value().AsInteger(1)), nota.id_nota);
+            validarSeriePessoaFisica(
+                static_cast<int>(Q_TagsNFe->FieldByName("serie_B07")->Value().AsInteger(0)),
+                lote.pessoaFisica);
+            adicionarCamposTX2(lista, *Q_TagsNFe);
+            if (nativo)
+                gerarTX2GTA(nota, d);
+            else
+                gerarTX2NotasReferenciadas(nota, d);
+            gerarTX2Cobranca(nota, d);
+            gerarTX2Exportacao(nota, d);
+            gerarTX2ObsCont(nota, d);
+            gerarTX2AutXml(nota, d);
+        }
     }
     gerarTX2ItensNFe(nota, lote);
     if (nativo)

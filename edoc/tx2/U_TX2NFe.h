@@ -98,11 +98,6 @@ private:
     void log(const std::string& texto, vcl::TColor cor = vcl::clBlack) const;
     LoteTX2NFe& loteDaNota(int32_t id_nota, const std::string& letra, std::unique_ptr<LoteTX2NFe>& avulso);
     void lerLote(LoteTX2NFe& lote, const std::string& letra);
-    // The header's parameters but its notes and the hash.
-    void definirCabecalho(db::TQuery& q, const LoteTX2NFe& lote, const NotaDoLoteTX2& d) const;
-    // One note's header whose hash covers its key: read for the key, then again with the hash.
-    std::vector<CabecalhoTX2> lerCabecalhoComHash(int32_t id_nota, const LoteTX2NFe& lote,
-                                                  const NotaDoLoteTX2& d);
     rtl::TDateTime vigenciaIntermediador(LoteTX2NFe& lote, const NotaDoLoteTX2& dados,
                                          const std::string& letra);
     void checaMeioPagamento(const std::vector<PagamentoTX2>& pagamentos, rtl::TDateTime vigencia,
@@ -113,7 +108,6 @@ private:
     db::TQuery* credPresumido_ = nullptr;
     std::vector<db::TQuery*> referencias_; // in process, in their order
     db::TQuery* referenciasLote_ = nullptr;
-    db::TQuery* cabecalhoLote_ = nullptr;
     // The queries read once a lot, with the texts that take the lot's notes.
     std::vector<std::pair<db::TQuery*, std::function<std::string(const std::string&)>>> textosLote_;
     std::unique_ptr<LoteTX2NFe> lote_;

@@ -27,13 +27,6 @@ struct PagamentoTX2 {
     std::string tipo; // TPAG_YA02, trimmed
 };
 
-// A header row: its field lines and what the builder checks of it.
-struct CabecalhoTX2 {
-    std::string id; // ID_A03, "NFe" and the access key
-    int tpNF = 1, serie = 0;
-    CamposTX2 campos;
-};
-
 struct NotaDoLoteTX2 {
     int existeCST900 = 0, existeCST51 = 0, existeCSTMonofasica = 0;
     std::string modelo = "55";
@@ -41,8 +34,6 @@ struct NotaDoLoteTX2 {
     double tipoDocumento = 0;
     std::string cnpjIntermediador, identificacaoPerfil;
     int reformaTributaria = 0;
-    // The header's rows, read with the lot unless the hash needs each note's key first.
-    std::vector<CabecalhoTX2> cabecalho;
     std::vector<std::pair<int64_t, CamposTX2>> itens; // in the order of the item query
     std::vector<CamposTX2> fatura, duplicatas, exportacao, gta, obsCont, autXml, referencias;
     std::vector<PagamentoTX2> cartoes, pagamentos;
