@@ -151,6 +151,25 @@ TEST_F(TX2NFeTest, EachNoteOfALotIsWrittenAsItsOwn) {
     nativo->encerrarLoteTX2();
 }
 
+// A send records each note's form of issue just before its build, after the lot was read for its first note:
+// the note's text carries the form it was given.
+TEST_F(TX2NFeTest, AFormOfIssueRecordedDuringALotGoesInItsNotesText) {
+    for (int id : {580, 581})
+        nfeteste::AdicionaNota(Db(), {.id = id, .itens = 1, .completa = false});
+    auto* g = Gerador(false);
+    g->iniciarLoteTX2({580, 581});
+    EXPECT_NE(rtl::UpperCase(Gera(*g, 580)).find("TPEMIS_B22=1\n"), std::string::npos);
+    g->formaEmissaoSelecionada = {6, "SVC-AN", ""};
+    g->motivoContingenciaSelecionado = "FALHA NA SEFAZ DE ORIGEM";
+    TNFe nota;
+    nota.id_nota = 581;
+    g->aplicarFormaEmissaoNFe(nota);
+    const std::string texto = rtl::UpperCase(Gera(*g, 581));
+    EXPECT_NE(texto.find("TPEMIS_B22=6\n"), std::string::npos) << texto;
+    EXPECT_NE(texto.find("XJUST_B29=FALHA NA SEFAZ DE ORIGEM\n"), std::string::npos);
+    g->encerrarLoteTX2();
+}
+
 // In process the tax-reform fields of the items and of the header's totals follow each note's own issue date,
 // also within one lot.
 TEST_F(TX2NFeTest, TheReformSwitchOfALotIsEachNotesOwn) {
