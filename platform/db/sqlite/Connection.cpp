@@ -1354,6 +1354,16 @@ void GiveStatementBlock(void* p, size_t size) {
     ::operator delete(p);
 }
 
+// A text value's bytes, read as a blob: asked for as text, the engine first gives a value without a
+// terminator (a function's answer) one, reallocating it, on every row. The database's encoding is UTF-8,
+// so the bytes are the text.
+std::string_view TextBytes(sqlite3_value* v) {
+    const void* p = sqlite3_value_blob(v);
+    const int n = sqlite3_value_bytes(v);
+    return p && n > 0 ? std::string_view(static_cast<const char*>(p), static_cast<size_t>(n))
+                      : std::string_view();
+}
+
 // The values of a statement's current row. The engine keeps a result row's values side by side, one array
 // of them (sqlite3_column_value answers the address of the column's entry), so past the first column the
 // others stand at a fixed spacing and need no call each. The spacing is learnt once, from a row whose every
@@ -1519,12 +1529,8 @@ public:
         sqlite3_value* v = sqlite3_column_value(st_, i);
         if (sqlite3_value_type(v) != SQLITE_TEXT)
             return false;
-        const unsigned char* p = sqlite3_value_text(v);
-        int n = sqlite3_value_bytes(v);
-        if (!p || n <= 0)
-            return false;
-        out = std::string_view(reinterpret_cast<const char*>(p), static_cast<size_t>(n));
-        return true;
+        out = TextBytes(v);
+        return !out.empty();
     }
 
     void Execute() override {
@@ -1708,17 +1714,10 @@ private:
             out.kind = date ? Cell::Date : Cell::Real;
             out.real = sqlite3_value_double(v);
             return;
-        case SQLITE_TEXT: {
-            const unsigned char* p = sqlite3_value_text(v);
-            const int n = sqlite3_value_bytes(v);
-            if (p && n > 0) {
-                out.kind = Cell::Text;
-                out.text = std::string_view(reinterpret_cast<const char*>(p), static_cast<size_t>(n));
-            } else {
-                out.kind = Cell::Null;
-            }
+        case SQLITE_TEXT:
+            out.text = TextBytes(v);
+            out.kind = out.text.empty() ? Cell::Null : Cell::Text;
             return;
-        }
         case SQLITE_BLOB:
             out.kind = sqlite3_value_bytes(v) > 0 ? Cell::Other : Cell::Null;
             return;
