@@ -511,6 +511,7 @@ void TSQLDataSet::sqlChanged() {
 
 void TSQLDataSet::dropStatement() {
     stmt_.reset();
+    placesKnown_ = false;
     stmtTextVersion_ = 0;
     stmtConn_ = nullptr;
 }
@@ -529,6 +530,7 @@ void TSQLDataSet::prepareStatement(TCustomConnection& conn) {
         return;
     }
     stmt_.reset();
+    placesKnown_ = false;
     if (rtl::Trim(text).empty())
         DatabaseError(std::string(consts::SNoSQLStatement));
     stmt_ = EngineCall([&] { return engine.Prepare(text); });
@@ -536,11 +538,33 @@ void TSQLDataSet::prepareStatement(TCustomConnection& conn) {
     stmtConn_ = &engine;
 }
 
+// Found again only when the statement or the list changed since: a parameter added, removed or renamed.
+void TSQLDataSet::findPlaces() {
+    bool same = placesKnown_ && placesOf_.size() == static_cast<size_t>(params_.Count());
+    for (size_t k = 0; same && k < placesOf_.size(); ++k) {
+        const TParam& p = params_[static_cast<int>(k)];
+        same = placesOf_[k].first == &p && placesOf_[k].second == p.Name();
+    }
+    if (same)
+        return;
+    placesKnown_ = false;
+    placesOf_.clear();
+    for (const auto& p : params_)
+        placesOf_.emplace_back(p.get(), p->Name());
+    places_.clear();
+    for (const std::string& name : stmt_->ParamNames())
+        places_.push_back(params_.FindParam(name));
+    placesKnown_ = true;
+}
+
 void TSQLDataSet::bindParams() {
     TDataSet* master = masterSource_ ? masterSource_->DataSet() : nullptr;
     bool masterActive = master && master->Active();
-    for (const std::string& name : stmt_->ParamNames()) {
-        TParam* p = params_.FindParam(name);
+    findPlaces();
+    const std::vector<std::string>& names = stmt_->ParamNames();
+    for (size_t i = 0; i < names.size(); ++i) {
+        const std::string& name = names[i];
+        TParam* p = places_[i];
         Variant v;
         if (p && p->Bound()) {
             v = p->BindValue();
@@ -549,7 +573,7 @@ void TSQLDataSet::bindParams() {
         } else if (p) {
             v = p->BindValue();
         }
-        EngineCall([&] { stmt_->Bind(name, v); });
+        EngineCall([&] { stmt_->BindAt(i, v); });
     }
 }
 

@@ -241,6 +241,7 @@ private:
     const std::string& sqlText();
     void prepareStatement(TCustomConnection& conn);
     void bindParams();
+    void findPlaces();
     void dropStatement();
     void refreshFromMaster();
     void applyGenerated(TUpdateKind kind);
@@ -255,6 +256,11 @@ private:
     std::vector<db::driver::Statement::Cell> cells_; // one fetched row, reused
     uint64_t stmtTextVersion_ = 0;                   // the sqlTextVersion_ stmt_ was prepared of; 0 for none
     db::driver::Connection* stmtConn_ = nullptr;
+    // The parameter each place of stmt_ takes its value from (the one FindParam answers for the place's
+    // name, or none), found once for the statement and the list of parameters, as placesOf_ records it.
+    std::vector<TParam*> places_;
+    std::vector<std::pair<const TParam*, std::string>> placesOf_;
+    bool placesKnown_ = false;
     TCustomConnection* registeredWith_ = nullptr;
     TDataSource* masterSource_ = nullptr;
     std::unique_ptr<MasterLink> masterLink_;

@@ -22,6 +22,13 @@ std::string ErrorText(int code, const std::string& text) {
     throw EngineError(c, ErrorText(c, message));
 }
 
+void Statement::BindAt(size_t index, const rtl::Variant& value) {
+    const std::vector<std::string>& names = ParamNames();
+    if (index >= names.size())
+        throw EngineError(0, "parameter " + std::to_string(index + 1) + " not found");
+    Bind(names[index], value);
+}
+
 void InstallDriver(std::unique_ptr<Driver> driver) {
     installed() = std::move(driver);
 }

@@ -82,6 +82,8 @@ public:
     virtual const std::vector<std::string>& ParamNames() const = 0;
     // Binds by name (case-insensitive); "" binds as Null. Unknown names raise.
     virtual void Bind(const std::string& name, const rtl::Variant& value) = 0;
+    // Binds the place `index` of ParamNames() as Bind binds it by its name; a place past the last raises.
+    virtual void BindAt(size_t index, const rtl::Variant& value);
     // Queries: advance to the next row; false at the end.
     virtual bool Step() = 0;
     virtual int ColumnCount() const = 0;

@@ -1448,13 +1448,18 @@ public:
     StatementKind Kind() const override { return c_->tr.kind; }
     const std::vector<std::string>& ParamNames() const override { return c_->paramNames; }
 
-    void Bind(const std::string& name, const Variant& value) override {
-        const size_t i = IndexOfParam(name);
+    void Bind(const std::string& name, const Variant& value) override { BindAt(IndexOfParam(name), value); }
+
+    void BindAt(size_t i, const Variant& value) override {
+        if (i >= binds_.size())
+            throw ParamNotFound(std::to_string(i + 1));
         if (st_) // an empty text binds as Null; a parked run's own statement, not its copy's
             BindVariant(copy_ ? own_ : st_, static_cast<int>(i + 1), value);
         if (i < 64)
             sent_ |= uint64_t{1} << i;
-        if (value.Type() == rtl::VarType::String && value.AsString().empty())
+        // compared, not read: reading a text copies it
+        static const Variant kEmptyText{std::string_view()};
+        if (value.Type() == rtl::VarType::String && value == kEmptyText)
             binds_[i] = Variant();
         else
             binds_[i] = value;

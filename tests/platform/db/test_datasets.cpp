@@ -270,6 +270,35 @@ TEST_F(Datasets, ChangingTheTextClosesAndRebuildsParamsKeepingValues) {
     EXPECT_EQ(q->FieldByName("N")->AsInteger(), 3);
 }
 
+// Each place of the text takes the value of the first parameter of its name, case aside, as the list
+// stands at each open; a parameter without a value, a missing one and an empty text bind as Null.
+TEST_F(Datasets, PlacesTakeTheFirstParameterOfTheirNameAtEachOpen) {
+    TQuery* q = NewQuery("SELECT COUNT(*) N FROM DURNA.CLIENTE WHERE UF = :UF OR (:Uf IS NULL AND :QTD = 0)");
+    q->SetParamCheck(false);
+    q->Params().Clear();
+    auto count = [&] {
+        q->Close();
+        q->Open();
+        return q->FieldByName("N")->AsInteger();
+    };
+    q->Params().Add("uf").SetAsString("SP");
+    EXPECT_EQ(count(), 2); // :QTD has no parameter
+    q->Params().CreateParam(ftString, "Uf", ptInput).SetAsString("RJ");
+    EXPECT_EQ(count(), 2); // the first "uf" still answers
+    q->Params()[0].SetName("OUTRO");
+    EXPECT_EQ(count(), 1); // now "Uf" is the first of the name
+    q->Params()[1].SetAsString("");
+    q->Params().Add("qtd").SetAsInteger(0);
+    EXPECT_EQ(count(), 3); // the empty text is Null, so every row
+    q->Params().Clear();
+    q->Params().Add("QTD").SetAsInteger(1);
+    q->Params().Add("UF");
+    EXPECT_FALSE(q->ParamByName("UF").Bound());
+    EXPECT_EQ(count(), 0); // UF without a value is Null, and QTD is not 0
+    q->Params()[1].SetAsString("SP");
+    EXPECT_EQ(count(), 2);
+}
+
 // A reopened query runs its text as it stands now, whichever way the lines changed since it last ran: a
 // line written over, a line added, lines changed inside an update still open, or another line break.
 TEST_F(Datasets, AReopenRunsTheTextAsItStands) {

@@ -345,6 +345,32 @@ TEST_F(Driver, BindingByNameAndEmptyText) {
     EXPECT_EQ(conn->Execute("UPDATE DURNA.P SET A = :x WHERE A IS NULL OR A = :x", {{"X", "z"}}), 1);
 }
 
+// A place bound by its position in ParamNames takes the value as if bound by its name: an empty text
+// binds as Null, and a position past the last raises.
+TEST_F(Driver, BindingByPlace) {
+    conn->Execute("CREATE TABLE DURNA.Q (A VARCHAR2(5), B NUMBER(5))");
+    auto ins = conn->Prepare("INSERT INTO DURNA.Q (A, B) VALUES (:a, :b)");
+    ASSERT_EQ(ins->ParamNames(), (std::vector<std::string>{"A", "B"}));
+    ins->BindAt(1, 7);
+    ins->BindAt(0, std::string());
+    ins->Execute();
+    ins->BindAt(0, "x");
+    ins->Execute();
+    EXPECT_EQ(Scalar(*conn, "SELECT COUNT(*) FROM DURNA.Q WHERE A IS NULL AND B = 7").AsInteger(), 1);
+    EXPECT_EQ(Scalar(*conn, "SELECT COUNT(*) FROM DURNA.Q WHERE A = 'x' AND B = 7").AsInteger(), 1);
+    EXPECT_EQ(ins->Param("A").AsString(), "x");
+    EXPECT_NE(ErrorOf([&] { ins->BindAt(2, 1); }).find("parameter 3 not found"), std::string::npos);
+
+    // Every place of a query bound by position, the empty text read back as Null.
+    auto sel = conn->Prepare("SELECT :x X, :y Y, NVL(:x, 'nada') Z FROM DUAL");
+    sel->BindAt(0, std::string());
+    sel->BindAt(1, 2.5);
+    ASSERT_TRUE(sel->Step());
+    EXPECT_TRUE(sel->Value(0).IsNull());
+    EXPECT_EQ(sel->Value(1).AsFloat(), 2.5);
+    EXPECT_EQ(sel->Value(2).AsString(), "nada");
+}
+
 // A text column against a bind compares as a number or as a text by what is bound, also when the same
 // statement, or a new one of the same text, is bound again with the other kind.
 TEST_F(Driver, ABindComparesInTheTypeBoundEachRun) {
