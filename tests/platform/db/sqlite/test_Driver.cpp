@@ -888,6 +888,36 @@ TEST(DriverFile, BytesBoundAreStoredAsBlobs) {
     std::filesystem::remove_all(dir);
 }
 
+// Whether a value is text or bytes is told by every one of its characters, wherever it stands in a long
+// value.
+TEST_F(Driver, TextsAreToldFromBytesAtEveryPlace) {
+    const struct {
+        std::string value;
+        const char* stored;
+    } cases[] = {
+        {std::string(24, 'a'), "text"},
+        {std::string(20, 'a') + "ação", "text"},
+        {std::string(7, 'a') + "\xe2\x82\xac" + std::string(17, 'b'), "text"},
+        {std::string(16, 'a') + "\xc3", "blob"},                              // cut short at the end
+        {std::string(9, 'a') + "\xed\xa0\x80" + std::string(8, 'b'), "blob"}, // a surrogate
+        {std::string(15, 'a') + "\xc0\xaf" + std::string(8, 'b'), "blob"},    // an overlong form
+        {std::string(32, 'a') + "\xff", "blob"},
+    };
+    conn->Execute("CREATE TABLE DURNA.T (ID NUMBER(5), V BLOB)"); // a column that keeps either as it comes
+    int id = 0;
+    for (const auto& c : cases)
+        conn->Execute("INSERT INTO DURNA.T VALUES (:id, :v)", {{"id", ++id}, {"v", Variant(c.value)}});
+    sqlite3_stmt* raw = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(RawEngine(*conn), "SELECT typeof(V) FROM \"DURNA.T\" ORDER BY ID", -1, &raw,
+                                 nullptr),
+              SQLITE_OK);
+    for (const auto& c : cases) {
+        ASSERT_EQ(sqlite3_step(raw), SQLITE_ROW);
+        EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(raw, 0)), c.stored) << c.value;
+    }
+    sqlite3_finalize(raw);
+}
+
 // ROUND, TRUNC and number masks on the decimal value at every magnitude.
 TEST(Numbers, RoundTruncAndMasksHoldTheDecimalTable) {
     auto conn = db::driver::Open(":memory:");
