@@ -495,7 +495,12 @@ void TSQLDataSet::sqlChanged() {
     sqlTextKnown_ = false;
     Close();
     tableColsOf_.clear();
-    dropStatement();
+    // The same text set again keeps its prepared statement: joining the lines tells whether it differs.
+    if (stmt_) {
+        sqlText();
+        if (stmtTextVersion_ != sqlTextVersion_)
+            dropStatement();
+    }
     prepared_ = false;
     if (paramCheck_) {
         TParams old = params_;

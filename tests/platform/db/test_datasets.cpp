@@ -316,6 +316,8 @@ TEST_F(Datasets, AReopenRunsTheTextAsItStands) {
          },
          1},
         {"another line break", [](rtl::TStringList& l) { l.LineBreak = " "; }, 3},
+        {"the same text set again", [](rtl::TStringList& l) { l.SetText(l.Text()); }, 2},
+        {"the same lines written again", [](rtl::TStringList& l) { l.Put(1, l.Get(1)); }, 2},
         {"its change hook replaced",
          [](rtl::TStringList& l) {
              l.OnChange = nullptr;
