@@ -296,6 +296,16 @@ protected:
         nfce->TX2->gerarTX2NFCe(n, *nfce->Q_Parametros_NFCe_DBE, "Homologacao", [](const std::string&) {});
         return lista.Text();
     }
+    // The lines of the receipt's text that begin with `inicio`, in their order.
+    std::vector<std::string> LinhasDoTX2(double id, const std::string& inicio) {
+        rtl::TStringList l;
+        l.SetText(TX2(id));
+        std::vector<std::string> achadas;
+        for (const std::string& x : l.ToVector())
+            if (x.rfind(inicio, 0) == 0)
+                achadas.push_back(x);
+        return achadas;
+    }
     void Reabrir() { nfce->setarParametrosEDocNFCe(1, tcDBE, hostdb::kDemoPDV, oePDV); }
 };
 
@@ -812,15 +822,7 @@ TEST_F(NFCeTest, TX2ItensNumeradosPelaSequencia) {
 // An item of list C writes the ICMS ST modality, base, rate and value, one of CST 201 or 202 also the MVA
 // margin and its CSOSN; the receipt's other items write none of them.
 TEST_F(NFCeTest, TX2SubstituicaoTributariaDoItem) {
-    auto linhas = [&](const std::string& inicio) {
-        rtl::TStringList l;
-        l.SetText(TX2(2));
-        std::vector<std::string> achadas;
-        for (const std::string& x : l.ToVector())
-            if (x.rfind(inicio, 0) == 0)
-                achadas.push_back(x);
-        return achadas;
-    };
+    auto linhas = [&](const std::string& inicio) { return LinhasDoTX2(2, inicio); };
     using Linhas = std::vector<std::string>;
     EXPECT_EQ(linhas("VBCST_N21="), Linhas{});
     Db().Execute("UPDATE DURNA_PDV.CUPOM_ITEM SET ICMS_CST = '010', ICMS_MODALIDADE = 4, ICMS_ALIQUOTA = 18,"
@@ -845,15 +847,7 @@ TEST_F(NFCeTest, TX2SubstituicaoTributariaDoItem) {
 // An item's CEST (without dots, padded to 7), benefit code, discounts and surcharges are written by the
 // items that have them, and by no other item.
 TEST_F(NFCeTest, TX2CamposPropriosDoItem) {
-    auto linhas = [&](const std::string& inicio) {
-        rtl::TStringList l;
-        l.SetText(TX2(2));
-        std::vector<std::string> achadas;
-        for (const std::string& x : l.ToVector())
-            if (x.rfind(inicio, 0) == 0)
-                achadas.push_back(x);
-        return achadas;
-    };
+    auto linhas = [&](const std::string& inicio) { return LinhasDoTX2(2, inicio); };
     using Linhas = std::vector<std::string>;
     const char* campos[] = {"CEST_I05C=", "CBENEF_I05F=", "VDESC_I17=", "VOUTRO_I17A="};
     for (const char* campo : campos)
