@@ -790,7 +790,7 @@ Variant TDataSet::coerce(const TField* field, Variant value) {
     }
 }
 
-void TDataSet::setFieldValue(TField* field, Variant value) {
+void TDataSet::setFieldValue(TField* field, Variant&& value) {
     if (field->calcSlot_ >= 0) {
         if (state_ != dsCalcFields && field->fieldKind_ != fkInternalCalc)
             DatabaseError(consts::Fmt(consts::SFieldReadOnly, field->DisplayName()));
@@ -887,31 +887,35 @@ bool TDataSet::editedValueIsNull(int column) const {
 // leaves the old values where they are, so the copy is made only when every written cell fits.
 void TDataSet::storeEditBuffer(RecordEntry& e) {
     uint8_t* row = e.cur;
-    bool inPlace = true;
     if (e.cur == e.orig) {
         for (int c : editColumns_)
-            inPlace = inPlace && store_->cellFits(row, columnCount_, c, editBuf_[static_cast<size_t>(c)]);
-        if (inPlace)
-            row = store_->copyRow(e.cur, columnCount_);
+            if (!store_->cellFits(row, columnCount_, c, editBuf_[static_cast<size_t>(c)])) {
+                e.cur = packEdited(row);
+                return;
+            }
+        row = store_->copyRow(e.cur, columnCount_);
     }
-    for (size_t i = 0; inPlace && i < editColumns_.size(); ++i) {
-        const int c = editColumns_[i];
-        inPlace = store_->writeCell(row, columnCount_, c, editBuf_[static_cast<size_t>(c)]);
-    }
-    if (!inPlace) {
-        packTypes_.clear();
-        packSlots_.clear();
-        packText_.clear();
-        for (int i = 0; i < columnCount_; ++i) {
-            const auto k = static_cast<size_t>(i);
-            if (editTouched_[k])
-                encodeValue(editBuf_[k], packTypes_, packSlots_, packText_);
-            else
-                store_->encodeCell(row, columnCount_, i, packTypes_, packSlots_, packText_);
+    for (int c : editColumns_)
+        if (!store_->writeCell(row, columnCount_, c, editBuf_[static_cast<size_t>(c)])) {
+            e.cur = packEdited(row);
+            return;
         }
-        row = store_->pack(packTypes_, packSlots_, packText_);
-    }
     e.cur = row;
+}
+
+// The row's values with the written ones over them, packed anew.
+uint8_t* TDataSet::packEdited(const uint8_t* row) {
+    packTypes_.clear();
+    packSlots_.clear();
+    packText_.clear();
+    for (int i = 0; i < columnCount_; ++i) {
+        const auto k = static_cast<size_t>(i);
+        if (editTouched_[k])
+            encodeValue(editBuf_[k], packTypes_, packSlots_, packText_);
+        else
+            store_->encodeCell(row, columnCount_, i, packTypes_, packSlots_, packText_);
+    }
+    return store_->pack(packTypes_, packSlots_, packText_);
 }
 
 // --- editing

@@ -247,10 +247,11 @@ private:
     const uint8_t* browsedRow(const TField* field) const;
     rtl::Variant getFieldValue(const TField* field) const; // TField::Value's when not browsedRow's
     rtl::Variant getOldValue(const TField* field) const;
-    void setFieldValue(TField* field, rtl::Variant value);
+    void setFieldValue(TField* field, rtl::Variant&& value);
     void beginEditBuffer();
     void clearEditBuffer();
     void storeEditBuffer(RecordEntry& e);
+    uint8_t* packEdited(const uint8_t* row);
     bool editedValueIsNull(int column) const;
     void applyOne(size_t index, TUpdateKind kind);
     bool recordMatches(size_t index, const std::vector<TField*>& fields,

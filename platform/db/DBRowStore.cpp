@@ -154,24 +154,10 @@ uint64_t getVarint(const uint8_t*& p) {
     return v;
 }
 
+// The bytes a cell of each packed type takes; a text's are counted from its length.
+constexpr uint8_t kFixedSize[16] = {0, 0, 0, 1, 2, 4, 8, 0, 4, 8, 4, 8, 0, 2, 0, 0};
 size_t fixedSize(uint8_t t) {
-    switch (t) {
-    case pInt8:
-        return 1;
-    case pInt16:
-    case pRealInt16:
-        return 2;
-    case pInt32:
-    case pRealInt32:
-    case pDateInt32:
-        return 4;
-    case pInt64:
-    case pReal:
-    case pDate:
-        return 8;
-    default:
-        return 0;
-    }
+    return kFixedSize[t];
 }
 
 size_t cellSize(uint8_t t, const uint8_t* p) {
@@ -207,89 +193,90 @@ bool wholeInt32(double d) {
     return std::memcmp(&back, &d, 8) == 0;
 }
 
-Packed packedOf(uint8_t type, uint64_t slot) {
+// A cell other than a text as it is packed: its type, and its bytes as the first `size` of `bytes`.
+struct Scalar {
+    uint8_t type = pNull;
+    uint8_t size = 0;
+    uint64_t bytes = 0;
+};
+
+template <class T> Scalar scalarAs(uint8_t type, T v) {
+    Scalar s{type, sizeof v, 0};
+    std::memcpy(&s.bytes, &v, sizeof v);
+    return s;
+}
+
+// An assembled cell other than a text, packed in the fewest bytes that give it back bit for bit.
+inline Scalar scalarOf(uint8_t type, uint64_t slot) {
     switch (type) {
     case cInt: {
         const int64_t i = asInt(slot);
         if (i >= INT8_MIN && i <= INT8_MAX)
-            return {pInt8, 1};
+            return scalarAs(pInt8, static_cast<int8_t>(i));
         if (i >= INT16_MIN && i <= INT16_MAX)
-            return {pInt16, 2};
+            return scalarAs(pInt16, static_cast<int16_t>(i));
         if (i >= INT32_MIN && i <= INT32_MAX)
-            return {pInt32, 4};
-        return {pInt64, 8};
+            return scalarAs(pInt32, static_cast<int32_t>(i));
+        return scalarAs(pInt64, i);
     }
     case cReal: {
         const double d = asDouble(slot);
         if (slot == 0)
-            return {pRealZero, 0};
+            return {pRealZero, 0, 0};
         if (!wholeInt32(d))
-            return {pReal, 8};
-        return d >= INT16_MIN && d <= INT16_MAX ? Packed{pRealInt16, 2} : Packed{pRealInt32, 4};
+            return scalarAs(pReal, d);
+        const auto x = static_cast<int32_t>(d);
+        return x >= INT16_MIN && x <= INT16_MAX ? scalarAs(pRealInt16, static_cast<int16_t>(x))
+                                                : scalarAs(pRealInt32, x);
     }
-    case cDate:
-        return wholeInt32(asDouble(slot)) ? Packed{pDateInt32, 4} : Packed{pDate, 8};
-    case cText: {
-        const uint64_t len = slot >> 32;
-        return {pText, varintSize(len) + static_cast<size_t>(len)};
+    case cDate: {
+        const double d = asDouble(slot);
+        return wholeInt32(d) ? scalarAs(pDateInt32, static_cast<int32_t>(d)) : scalarAs(pDate, d);
     }
     case cFalse:
-        return {pFalse, 0};
+        return {pFalse, 0, 0};
     case cTrue:
-        return {pTrue, 0};
+        return {pTrue, 0, 0};
     default:
-        return {pNull, 0};
+        return {};
     }
 }
 
-// Writes a cell's bytes; `text` holds the assembled texts.
-void putCell(uint8_t* p, const Packed& k, uint64_t slot, const char* text) {
-    switch (k.type) {
-    case pInt8:
-    case pInt16:
-    case pInt32:
-    case pInt64: {
-        const int64_t i = asInt(slot);
-        if (k.type == pInt8) {
-            const auto v = static_cast<int8_t>(i);
-            std::memcpy(p, &v, 1);
-        } else if (k.type == pInt16) {
-            const auto v = static_cast<int16_t>(i);
-            std::memcpy(p, &v, 2);
-        } else if (k.type == pInt32) {
-            const auto v = static_cast<int32_t>(i);
-            std::memcpy(p, &v, 4);
-        } else {
-            std::memcpy(p, &i, 8);
-        }
+// The bytes of a text's cell: its length and characters.
+size_t textSize(uint64_t len) {
+    return varintSize(len) + static_cast<size_t>(len);
+}
+
+Packed packedOf(uint8_t type, uint64_t slot) {
+    if (type == cText)
+        return {pText, textSize(slot >> 32)};
+    const Scalar k = scalarOf(type, slot);
+    return {k.type, k.size};
+}
+
+void putScalar(uint8_t* p, const Scalar& k) {
+    switch (k.size) {
+    case 1:
+        std::memcpy(p, &k.bytes, 1);
         break;
-    }
-    case pRealInt16: {
-        const auto v = static_cast<int16_t>(asDouble(slot));
-        std::memcpy(p, &v, 2);
+    case 2:
+        std::memcpy(p, &k.bytes, 2);
         break;
-    }
-    case pRealInt32:
-    case pDateInt32: {
-        const auto v = static_cast<int32_t>(asDouble(slot));
-        std::memcpy(p, &v, 4);
+    case 4:
+        std::memcpy(p, &k.bytes, 4);
         break;
-    }
-    case pReal:
-    case pDate:
-        std::memcpy(p, &slot, 8);
+    case 8:
+        std::memcpy(p, &k.bytes, 8);
         break;
-    case pText: {
-        const uint32_t off = static_cast<uint32_t>(slot & 0xffffffffu);
-        const uint32_t len = static_cast<uint32_t>(slot >> 32);
-        p = putVarint(p, len);
-        if (len)
-            std::memcpy(p, text + off, len);
-        break;
-    }
     default:
         break;
     }
+}
+
+void putText(uint8_t* p, const char* chars, uint32_t len) {
+    p = putVarint(p, len);
+    if (len)
+        std::memcpy(p, chars, len);
 }
 
 int64_t readInt(uint8_t t, const uint8_t* p) {
@@ -330,49 +317,54 @@ double readDouble(uint8_t t, const uint8_t* p) {
     return d;
 }
 
-// The assembled form of a value: its type and slot, with a text's characters in `text`.
-void slotOf(const rtl::Variant& v, uint8_t& type, uint64_t& slot, std::string& text) {
-    type = cNull;
+// The assembled form of a value other than a text: its type and slot; false for a text.
+bool scalarSlotOf(const rtl::Variant& v, uint8_t& type, uint64_t& slot) {
     slot = 0;
     switch (v.Type()) {
-    case VarType::Null:
-        type = cNull;
-        break;
     case VarType::Integer: {
         const int64_t i = v.AsInteger();
         std::memcpy(&slot, &i, 8);
         type = cInt;
-        break;
+        return true;
     }
     case VarType::Real: {
         const double d = v.AsFloat();
         std::memcpy(&slot, &d, 8);
         type = cReal;
-        break;
+        return true;
     }
     case VarType::DateTime: {
         const double d = v.AsDateTime();
         std::memcpy(&slot, &d, 8);
         type = cDate;
-        break;
-    }
-    case VarType::String: {
-        const std::string s = v.AsString();
-        slot = static_cast<uint64_t>(text.size()) | (static_cast<uint64_t>(s.size()) << 32);
-        text += s;
-        type = cText;
-        break;
+        return true;
     }
     case VarType::Boolean:
         type = v.AsBoolean() ? cTrue : cFalse;
+        return true;
+    case VarType::String:
+        return false;
+    case VarType::Null:
         break;
     }
+    type = cNull;
+    return true;
+}
+
+// The assembled form of a value: its type and slot, with a text's characters in `text`.
+void slotOf(const rtl::Variant& v, uint8_t& type, uint64_t& slot, std::string& text) {
+    if (scalarSlotOf(v, type, slot))
+        return;
+    const std::string s = v.AsString();
+    slot = static_cast<uint64_t>(text.size()) | (static_cast<uint64_t>(s.size()) << 32);
+    text += s;
+    type = cText;
 }
 
 } // namespace
 
 // The first byte of a column's cell.
-const uint8_t* RowStore::cellAt(const uint8_t* data, size_t n, size_t col) const {
+inline const uint8_t* RowStore::cellAt(const uint8_t* data, size_t n, size_t col) const {
     Cursor& k = cursor_;
     if (k.data == data && k.col <= col && k.col / kGroup == col / kGroup) {
         const uint8_t* p = k.at;
@@ -430,10 +422,18 @@ uint8_t* RowStore::pack(const std::vector<uint8_t>& types, const std::vector<uin
                 marks += 2;
             }
         }
-        const Packed k = packedOf(types[c], slots[c]);
-        setType(data, c, k.type);
-        putCell(p, k, slots[c], text.data());
-        p += k.size;
+        if (types[c] == cText) {
+            const uint64_t slot = slots[c];
+            const auto len = static_cast<uint32_t>(slot >> 32);
+            setType(data, c, pText);
+            putText(p, text.data() + (slot & 0xffffffffu), len);
+            p += textSize(len);
+        } else {
+            const Scalar k = scalarOf(types[c], slots[c]);
+            setType(data, c, k.type);
+            putScalar(p, k);
+            p += k.size;
+        }
     }
     return data;
 }
@@ -631,18 +631,36 @@ void RowStore::encodeCell(const uint8_t* data, int ncols, int col, std::vector<u
     slots.push_back(slot);
 }
 
+namespace {
+
+// Writes a text over the cell at `p` of `had` bytes when it takes as many.
+bool writeText(uint8_t* data, size_t col, uint8_t* p, size_t had, const Variant& v) {
+    const std::string text = v.AsString();
+    const auto len = static_cast<uint32_t>(text.size());
+    if (textSize(len) != had)
+        return false;
+    setType(data, col, pText);
+    putText(p, text.data(), len);
+    return true;
+}
+
+} // namespace
+
+// A number, a date, a Boolean or Null is written without the assembly a text needs: selecting rows writes
+// one over a cell of every row.
 bool RowStore::writeCell(uint8_t* data, int ncols, int col, const Variant& v) {
     const auto c = static_cast<size_t>(col);
+    uint8_t* p = const_cast<uint8_t*>(cellAt(data, static_cast<size_t>(ncols), c));
+    const size_t had = cellSize(typeOf(data, c), p);
     uint8_t type;
     uint64_t slot;
-    std::string text;
-    slotOf(v, type, slot, text);
-    const Packed k = packedOf(type, slot);
-    uint8_t* p = const_cast<uint8_t*>(cellAt(data, static_cast<size_t>(ncols), c));
-    if (k.size != cellSize(typeOf(data, c), p))
+    if (!scalarSlotOf(v, type, slot))
+        return writeText(data, c, p, had, v);
+    const Scalar k = scalarOf(type, slot);
+    if (k.size != had)
         return false;
     setType(data, c, k.type);
-    putCell(p, k, slot, text.data());
+    putScalar(p, k);
     return true;
 }
 
@@ -650,10 +668,9 @@ bool RowStore::cellFits(const uint8_t* data, int ncols, int col, const Variant& 
     const auto c = static_cast<size_t>(col);
     uint8_t type;
     uint64_t slot;
-    std::string text;
-    slotOf(v, type, slot, text);
-    return packedOf(type, slot).size ==
-           cellSize(typeOf(data, c), cellAt(data, static_cast<size_t>(ncols), c));
+    const size_t size =
+        scalarSlotOf(v, type, slot) ? scalarOf(type, slot).size : textSize(v.AsString().size());
+    return size == cellSize(typeOf(data, c), cellAt(data, static_cast<size_t>(ncols), c));
 }
 
 Variant RowStore::unpackCell(const uint8_t* data, int ncols, int col) const {

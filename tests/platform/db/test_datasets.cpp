@@ -728,6 +728,15 @@ TEST_F(Datasets, CellsKeepEveryKindOfValueThroughEdits) {
     q->Post();
     edited[11] = Variant("abd");
     same(edited, false);
+    // One written cell fits and the next does not: the record is packed anew, the old values stay.
+    edited[11] = Variant("abe");
+    edited[1] = Variant(5000000000LL);
+    q->Edit();
+    for (int c : {11, 1})
+        q->Fields()[c]->SetValue(edited[static_cast<size_t>(c)]);
+    q->Post();
+    same(edited, false);
+    same(fetched, true);
     q->CancelUpdates();
     same(fetched, false);
 }

@@ -211,3 +211,35 @@ TEST(RowStore, RowsPackedAfterAClearReadAsThemselves) {
     for (int c = 5; c < 20; ++c)
         ExpectSame(store.unpackCell(b, 20, c), second[static_cast<size_t>(c)].value, "second row");
 }
+
+// A value written over a cell takes its place exactly when the row packed anew with it would take as many
+// bytes, and the row is then that row byte for byte; otherwise the row is left as it was, to be packed
+// anew. Every case over each case, in the first group of columns and past it.
+TEST(RowStore, AValueWrittenInPlaceLeavesTheRowAsPackingItAnew) {
+    const std::vector<Value> cases = Cases();
+    RowStore store;
+    for (const int col : {1, 17}) {
+        for (const Value& was : cases) {
+            for (const Value& now : cases) {
+                SCOPED_TRACE(was.at + " -> " + now.at + " at column " + std::to_string(col));
+                std::vector<Value> before(19, Text("x", "filler"));
+                before[0] = Int(5, "first");
+                before[static_cast<size_t>(col)] = was;
+                std::vector<Value> after = before;
+                after[static_cast<size_t>(col)] = now;
+                uint8_t* row = PackCells(store, before);
+                ASSERT_NE(row, nullptr);
+                const size_t size = store.rowSize(row, 19);
+                const std::vector<uint8_t> kept(row, row + size);
+                const uint8_t* anew = PackOneByOne(store, after);
+                const bool same = store.rowSize(anew, 19) == size;
+                EXPECT_EQ(store.cellFits(row, 19, col, now.value), same);
+                ASSERT_EQ(store.writeCell(row, 19, col, now.value), same);
+                if (same)
+                    EXPECT_EQ(std::memcmp(row, anew, size), 0);
+                else
+                    EXPECT_EQ(std::vector<uint8_t>(row, row + size), kept);
+            }
+        }
+    }
+}
