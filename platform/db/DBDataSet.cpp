@@ -1060,6 +1060,9 @@ void TDataSet::postInternal() {
         e.status = usUnmodified;
     }
     storeEditBuffer(e);
+    // A walk that edits every record writes the next one's cells next: start bringing them in.
+    if (const auto next = static_cast<size_t>(cur_) + 1; next < rows_.size())
+        __builtin_prefetch(rows_[next]->cur);
 }
 
 void TDataSet::Post() {
