@@ -107,7 +107,8 @@ private:
     // The whole buffer is written, so that a copy takes it as one block.
     void setShort(const char* p, size_t n) noexcept {
         std::memset(chars_, 0, kShortText);
-        std::memcpy(chars_, p, n);
+        if (n > 0) // an empty view may carry no address, which memcpy must not be given
+            std::memcpy(chars_, p, n);
         size_ = static_cast<uint16_t>(n);
     }
     void setLong(std::string&& v);

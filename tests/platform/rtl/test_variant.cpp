@@ -79,6 +79,10 @@ TEST(Variant, TextsKeepTheirBytes) {
     EXPECT_NE(Variant(std::string(Variant::kShortText, 'q')),
               Variant(std::string(Variant::kShortText + 1, 'q')));
     EXPECT_NE(Variant("abc"), Variant(std::string("abc\0", 4)));
+    // an empty view may carry no address at all (the driver gives one for an empty cell)
+    const Variant vazio{std::string_view()};
+    EXPECT_FALSE(vazio.IsNull());
+    EXPECT_EQ(vazio.AsString(), "");
 }
 
 TEST(Variant, SelfAssignmentKeepsTheValue) {
