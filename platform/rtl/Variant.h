@@ -82,6 +82,8 @@ public:
 
     VarType Type() const { return type_; }
     bool IsNull() const { return type_ == VarType::Null; }
+    // A text value's bytes without a copy, valid while the value stands; empty for the other kinds.
+    std::string_view TextView() const { return type_ == VarType::String ? text() : std::string_view(); }
     bool IsNumeric() const { return type_ == VarType::Integer || type_ == VarType::Real; }
 
     // Conversions follow the platform: Null reads as "" or raises on numbers.
@@ -116,26 +118,26 @@ private:
     void copyFrom(const Variant& o) {
         if (o.long_)
             std::construct_at(&s_, o.s_);
-        else if (o.type_ == VarType::String)
-            std::memcpy(chars_, o.chars_, kShortText);
-        else
-            bits_ = o.bits_;
-        type_ = o.type_;
-        size_ = o.size_;
-        long_ = o.long_;
+        takeInline(o);
     }
     // As copyFrom; a text left behind is empty, as a moved std::string is.
     void moveFrom(Variant& o) noexcept {
         if (o.long_)
             std::construct_at(&s_, std::move(o.s_));
-        else if (o.type_ == VarType::String)
-            std::memcpy(chars_, o.chars_, kShortText);
-        else
+        takeInline(o);
+        o.size_ = 0;
+    }
+    // What a copy and a move take alike: the kind, and the value held in place (all but a long text).
+    void takeInline(const Variant& o) noexcept {
+        if (o.type_ == VarType::String) {
+            if (!o.long_)
+                std::memcpy(chars_, o.chars_, kShortText);
+        } else {
             bits_ = o.bits_;
+        }
         type_ = o.type_;
         size_ = o.size_;
         long_ = o.long_;
-        o.size_ = 0;
     }
     void reset() noexcept {
         if (long_)

@@ -1457,9 +1457,7 @@ public:
             BindVariant(copy_ ? own_ : st_, static_cast<int>(i + 1), value);
         if (i < 64)
             sent_ |= uint64_t{1} << i;
-        // compared, not read: reading a text copies it
-        static const Variant kEmptyText{std::string_view()};
-        if (value.Type() == rtl::VarType::String && value == kEmptyText)
+        if (value.Type() == rtl::VarType::String && value.TextView().empty())
             binds_[i] = Variant();
         else
             binds_[i] = value;

@@ -15,7 +15,7 @@ namespace {
 
 // Text that is not UTF-8 is bytes (a file's contents, a raw key): it is stored as a blob, so that a text
 // column never holds what other readers of the database cannot decode. Reading gives the same bytes back.
-bool IsUtf8(const std::string& s) {
+bool IsUtf8(std::string_view s) {
     const auto* p = reinterpret_cast<const unsigned char*>(s.data());
     const auto* end = p + s.size();
     while (p < end) {
@@ -81,7 +81,7 @@ void BindVariant(sqlite3_stmt* st, int index, const Variant& v) {
         sqlite3_bind_int(st, index, v.AsBoolean() ? 1 : 0);
         break;
     case VarType::String: {
-        std::string s = v.AsString();
+        const std::string_view s = v.TextView();
         if (s.empty())
             sqlite3_bind_null(st, index);
         else if (IsUtf8(s))
@@ -109,7 +109,7 @@ void ResultVariant(sqlite3_context* ctx, const Variant& v) {
         sqlite3_result_int(ctx, v.AsBoolean() ? 1 : 0);
         break;
     case VarType::String: {
-        std::string s = v.AsString();
+        const std::string_view s = v.TextView();
         if (s.empty())
             sqlite3_result_null(ctx);
         else if (IsUtf8(s))
@@ -179,7 +179,7 @@ std::string SqlLiteral(const Variant& v) {
     case VarType::Boolean:
         return v.AsBoolean() ? "1" : "0";
     case VarType::String: {
-        std::string s = v.AsString();
+        const std::string_view s = v.TextView();
         if (s.empty())
             return "NULL";
         if (!IsUtf8(s)) {

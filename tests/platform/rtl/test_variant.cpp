@@ -83,6 +83,10 @@ TEST(Variant, TextsKeepTheirBytes) {
     const Variant vazio{std::string_view()};
     EXPECT_FALSE(vazio.IsNull());
     EXPECT_EQ(vazio.AsString(), "");
+    // its bytes read in place, and no text at all for another kind
+    EXPECT_EQ(Variant(blob).TextView(), blob);
+    EXPECT_EQ(Variant(zeros).TextView(), zeros);
+    EXPECT_TRUE(Variant(int64_t{7}).TextView().empty());
 }
 
 TEST(Variant, SelfAssignmentKeepsTheValue) {
